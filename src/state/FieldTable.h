@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace bj {
+
+struct ProgramState;
+
+enum class FieldKind { Number, Text, NumberArray, TextArray };
+// How a number field is stored: the dump reader refuses a fraction for an integer field.
+enum class NumberType { None, Int, Int64, Double };
+
+inline constexpr int kFieldCount = 182;
+
+// One field of ProgramState in declaration order. Arrays are reached element by element through a
+// flat index (last index fastest); bound1 and bound2 are the upper bounds of the dimensions (-1 when
+// absent). Number fields have getNumber/setNumber, text fields getText/setText.
+struct FieldInfo {
+    int position;
+    std::string_view name;
+    std::string_view group;
+    FieldKind kind;
+    NumberType type;
+    int bound1;
+    int bound2;
+    double (*getNumber)(const ProgramState&, int index);
+    void (*setNumber)(ProgramState&, int index, double value);
+    const std::string& (*getText)(const ProgramState&, int index);
+    void (*setText)(ProgramState&, int index, const std::string& value);
+
+    int elementCount() const {
+        if (bound1 < 0) return 1;
+        return (bound1 + 1) * (bound2 < 0 ? 1 : bound2 + 1);
+    }
+    int lastIndex() const { return elementCount() - 1; }
+    bool isText() const { return kind == FieldKind::Text || kind == FieldKind::TextArray; }
+};
+
+// The 182 fields in declaration order (position 1 first).
+const std::array<FieldInfo, kFieldCount>& fieldTable();
+
+}  // namespace bj
