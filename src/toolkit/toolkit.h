@@ -86,6 +86,9 @@ public:
     void setVisible(bool v);
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
+    // Visible (enabled) itself and in every frame that contains it.
+    bool effectivelyVisible() const;
+    bool effectivelyEnabled() const;
 
     // Unset colours and font take the backend's default for the kind (the form's font for font).
     const std::optional<Color>& backColor() const { return backColor_; }
@@ -271,6 +274,8 @@ public:
     void userScroll(int value, bool dragging);
 
 private:
+    int clamp(int v) const;
+    std::optional<int> dragStart_;
     Orientation orientation_;
     int min_ = 0, max_ = 32767, value_ = 0, smallChange_ = 1, largeChange_ = 1;
 };
@@ -331,6 +336,9 @@ public:
 
     // Cells whose text changed since the backend last looked; the backend clears it.
     std::uint64_t cellsRevision() const { return cellsRevision_; }
+    // The changed cells as row * cols() + col, each once, in the order first changed.
+    const std::vector<int>& dirtyCells() const { return dirtyCells_; }
+    void clearDirtyCells();
 
 private:
     int rows_, cols_, fixedRows_, fixedCols_;
@@ -339,6 +347,8 @@ private:
     std::vector<std::string> cells_;
     std::vector<int> colWidths_;
     std::uint64_t cellsRevision_ = 1;
+    std::vector<char> dirtyFlags_;
+    std::vector<int> dirtyCells_;
 };
 
 // The file dialog as a service: the program's forms ask it through a FileDialog control.
@@ -420,6 +430,8 @@ public:
     // The user chose the item: activates the form first; fires Click when it and its parents are
     // enabled and visible.
     void click();
+    // Enabled and visible, it and every parent.
+    bool effectivelyEnabled() const;
 
 private:
     Form* form_;
@@ -488,8 +500,12 @@ public:
     bool visible() const { return visible_; }
     bool loading() const { return loading_; }
     bool unloading() const { return unloading_; }
+    // Loaded: in the application's lookups (from just before Form_Load until Form_Unload returns).
+    bool loaded() const { return attached_; }
     // The user closed the window with its close box.
     void userClose();
+    // True while an unload that the user's close box started runs (Form_Unload can tell).
+    bool closingByUser() const { return closingByUser_; }
 
     // Design properties. Measures in twips.
     const std::string& caption() const { return caption_; }
@@ -548,6 +564,7 @@ private:
     ScaleMode scaleMode_ = ScaleMode::Twips;
     int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     bool visible_ = false, loading_ = false, unloading_ = false, activatePending_ = false;
+    bool attached_ = false, closingByUser_ = false;
     std::uint64_t revision_ = 1, raiseSerial_ = 0;
 };
 
@@ -624,6 +641,9 @@ private:
     Form& loadWith(const std::string& name, const std::function<std::unique_ptr<Form>(Application&)>& make);
     void activateNext();
     void endOfEvent();
+    void endProgram();
+    void raise(Form& f);
+    void dropFromZOrder(Form& f);
 
     bj::ProgramState state_{};
     bj::Random rng_;
@@ -637,6 +657,8 @@ private:
     int depth_ = 0;
     bool finished_ = false;
     bool everShown_ = false;
+    bool closedThisEvent_ = false;  // a form was hidden or unloaded in the running event
+    bool quitSent_ = false;
 };
 
 // Twips to pixels at 96 dpi (15 twips a pixel).

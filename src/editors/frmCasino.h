@@ -1,0 +1,41 @@
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+namespace bj {
+
+// Casino window: the casino rules as three frames of option buttons; a click changes the rule at
+// once. Opens a casino file into the rules and saves the rules as a casino file.
+class frmCasino : public tk::Form {
+public:
+    static constexpr const char* kName = "frmCasino";
+    explicit frmCasino(tk::Application& app);
+
+    tk::Label Label1{*this, "Label1"};
+    tk::Frame Frame1{*this, "Frame1"};
+    tk::ControlArray<tk::OptionButton> Option1;  // in Frame1: Soft 17, Hard 17
+    tk::Frame Frame2{*this, "Frame2"};
+    tk::ControlArray<tk::OptionButton> optSpl;  // in Frame2: 1..10, Unlimited
+    tk::Frame Frame3{*this, "Frame3"};
+    tk::ControlArray<tk::OptionButton> optDecks;  // in Frame3: 2..8 decks
+    tk::FileDialog CommonDialog1{*this, "CommonDialog1"};
+    tk::ControlArray<tk::MenuItem> mnuCasino;  // 0 "Open Casino File", 1 "Save Casino File"
+    tk::MenuItem CasinoHelp{*this, "CasinoHelp", "Help"};
+
+    void Form_Load() override;
+
+    // Shows the open dialog for "*.cas" and, on an accepted name, reads the file's three rules
+    // into CasinoRules (all or nothing). Afterwards CasinoFileSelected is 1 and SelectedCasinoFile
+    // holds the base name, or CasinoFileSelected is 0 and CasinoRules is unchanged. Label1 tells.
+    void SelectCasinoFile();
+    void SetCasinoOptionButtons();
+    void SaveCasinoFile();
+
+    void Option1_Click(int index);
+    void optSpl_Click(int index);
+    void optDecks_Click(int index);
+    void mnuCasino_Click(int index);
+    void CasinoHelp_Click();
+};
+
+}  // namespace bj

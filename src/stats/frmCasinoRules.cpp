@@ -1,0 +1,43 @@
+#include "stats/frmCasinoRules.h"
+
+#include "stats/Shared.h"
+
+namespace bj {
+
+using stats::num;
+
+frmCasinoRules::frmCasinoRules(tk::Application& app)
+    : tk::Form(app, kName),
+      lblCas17(*this, "lblCas17"),
+      lblSplits(*this, "lblSplits"),
+      lblDecks(*this, "lblDecks"),
+      Label1(*this, "Label1"),
+      CasinoRulesHelp(*this, "CasinoRulesHelp", "Help") {
+    stats::setDisplayFrame(*this, "Casino Rules", 1800, 1890, 6690, 975, tk::BorderStyle::Sizable);
+    lblCas17.move(240, 240, 1575, 255);
+    lblCas17.setCaption("lblCas17");
+    lblSplits.move(2040, 240, 1695, 255);
+    lblSplits.setCaption("lblSplits");
+    lblDecks.move(4080, 240, 1695, 255);
+    lblDecks.setCaption("lblDecks");
+    Label1.move(240, 600, 4695, 255);
+    Label1.setCaption("Label1");
+    CasinoRulesHelp.onClick = [this] { CasinoRulesHelp_Click(); };
+}
+
+// The rules as they are now; the window is never refreshed. Any stop rule but 1 is played as
+// soft 17, so it is shown as such.
+void frmCasinoRules::Form_Load() {
+    const ProgramState& s = state();
+    lblCas17.setCaption(s.DealerStopRule == 1 ? "Hard 17" : "Soft 17");
+    lblDecks.setCaption("Decks = " + num(s.ShoeDeckCount, "0"));
+    lblSplits.setCaption("Splits = " + num(s.SplitsAllowed, "0"));
+    if (s.SplitsAllowed == 11) lblSplits.setCaption("Splits = U");
+    Label1.setCaption("Casino File is " + s.CasinoFileName);
+}
+
+void frmCasinoRules::Form_Deactivate() { unload(); }
+
+void frmCasinoRules::CasinoRulesHelp_Click() { stats::openHelp(*this, "#CasinoRules#"); }
+
+}  // namespace bj
