@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "state/Files.h"
+
 namespace bj {
 
 PathName splitDialogPath(const std::string& path) {
@@ -10,10 +12,8 @@ PathName splitDialogPath(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return r;
     r.hasSlash = true;
-    const std::string tail = path.substr(slash + 1);
-    const auto dot = tail.find('.');
-    r.hasDot = dot != std::string::npos;
-    r.baseName = r.hasDot ? tail.substr(0, dot) : tail;
+    r.hasDot = path.find('.', slash + 1) != std::string::npos;
+    r.baseName = baseNameOf(path);
     return r;
 }
 

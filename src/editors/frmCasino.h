@@ -19,7 +19,8 @@ public:
     tk::Frame Frame3{*this, "Frame3"};
     tk::ControlArray<tk::OptionButton> optDecks;  // in Frame3: 2..8 decks
     tk::FileDialog CommonDialog1{*this, "CommonDialog1"};
-    tk::ControlArray<tk::MenuItem> mnuCasino;  // 0 "Open Casino File", 1 "Save Casino File"
+    // 0 "Open Casino File", 1 "Save Casino File"; made here so they stand before Help.
+    tk::ControlArray<tk::MenuItem> mnuCasino = fileMenus(*this);
     tk::MenuItem CasinoHelp{*this, "CasinoHelp", "Help"};
 
     void Form_Load() override;
@@ -36,6 +37,9 @@ public:
     void optDecks_Click(int index);
     void mnuCasino_Click(int index);
     void CasinoHelp_Click();
+
+private:
+    static tk::ControlArray<tk::MenuItem> fileMenus(tk::Form& form);
 };
 
 }  // namespace bj

@@ -25,8 +25,9 @@ public:
     // SelectedStrategyFile holds the picked base name, or StrategyFileSelected is 0 and Label1
     // says why. Reads nothing. Enables strChange and strSave exactly on success.
     void SelectStrategyFile();
-    // Reads the file just picked (the dialog's path) into the strategy table, all or nothing.
-    void ReadStrategyFile();
+    // Reads the file just picked (the dialog's path) into the strategy table, all or nothing;
+    // false when it could not.
+    bool ReadStrategyFile();
     void SaveStrategyFile();
 
     void strOpenFile_Click();

@@ -20,7 +20,8 @@ public:
     tk::TextBox Text1{*this, "Text1"};
     tk::CommandButton Command1{*this, "Command1"};
     tk::Frame Frame1{*this, "Frame1"};  // covers the grid while no section is shown
-    tk::ControlArray<tk::MenuItem> mnuStrat;  // Split, DD Soft, DD Hard, Soft, Hard
+    // Split, DD Soft, DD Hard, Soft, Hard; made here so they stand before Help in the menu bar.
+    tk::ControlArray<tk::MenuItem> mnuStrat = sectionMenus(*this);
     tk::MenuItem StratHelp{*this, "StratHelp", "Help"};
     tk::ControlArray<tk::MenuItem> mnuStratHelp;
 
@@ -30,6 +31,9 @@ public:
     void mnuStrat_Click(int index);
     void Command1_Click();
     void mnuStratHelp_Click(int index);
+
+private:
+    static tk::ControlArray<tk::MenuItem> sectionMenus(tk::Form& form);
 };
 
 }  // namespace bj

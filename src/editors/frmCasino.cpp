@@ -1,0 +1,191 @@
+#include "editors/frmCasino.h"
+
+#include <string>
+
+#include "control/ControlFiles.h"
+#include "editors/Picking.h"
+
+namespace bj {
+
+namespace {
+constexpr tk::Color kDarkGreen{0, 128, 0};
+constexpr const char* kPattern = "*.cas";
+constexpr const char* kNotSaved = "A Casino File was not saved.";
+}  // namespace
+
+tk::ControlArray<tk::MenuItem> frmCasino::fileMenus(tk::Form& form) {
+    tk::ControlArray<tk::MenuItem> items;
+    items.add(form, "mnuCasino", "Open Casino File");
+    items.add(form, "mnuCasino", "Save Casino File");
+    return items;
+}
+
+frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
+    setCaption("Casino");
+    setWindowState(tk::WindowState::Maximized);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    setBackColor(kDarkGreen);
+    move(0, 0, 6660, 3855);
+
+    Label1.move(120, 120, 3255, 255);
+    Label1.setCaption("Label1");
+
+    Frame1.move(480, 720, 1695, 975);
+    Frame1.setCaption("Dealer Must Stop at");
+    Frame1.setBackColor(kDarkGreen);
+    const char* stops[2] = {"Soft 17", "Hard 17"};
+    for (int i = 0; i < 2; ++i) {
+        tk::OptionButton& b = Option1.add(*this, "Option1", &Frame1);
+        b.move(240, 240 + 360 * i, 975, 255);
+        b.setCaption(stops[i]);
+        b.setBackColor(kDarkGreen);
+    }
+
+    Frame2.move(2400, 600, 3735, 1455);
+    Frame2.setCaption("Number of Splits Allowed");
+    Frame2.setBackColor(kDarkGreen);
+    for (int i = 0; i < 11; ++i) {
+        tk::OptionButton& b = optSpl.add(*this, "optSpl", &Frame2);
+        if (i < 5)
+            b.move(120 + 480 * i, 240, 495, 375);
+        else if (i < 10)
+            b.move(120 + 480 * (i - 5), 600, 495, 375);
+        else
+            b.move(120, 960, 1095, 375);
+        b.setCaption(i < 10 ? std::to_string(i + 1) : "Unlimited");
+        b.setBackColor(kDarkGreen);
+    }
+
+    Frame3.move(600, 2280, 3975, 975);
+    Frame3.setCaption("Number of Decks");
+    Frame3.setBackColor(kDarkGreen);
+    for (int i = 0; i < 7; ++i) {
+        tk::OptionButton& b = optDecks.add(*this, "optDecks", &Frame3);
+        b.move(240 + 480 * i, 360, 495, 375);
+        b.setCaption(std::to_string(i + 2));
+        b.setBackColor(kDarkGreen);
+    }
+
+    CommonDialog1.setDialogTitle("Select a Casino File");
+    CommonDialog1.setDescription("Casino File");
+
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    optSpl.onClick([this](int i) { optSpl_Click(i); });
+    optDecks.onClick([this](int i) { optDecks_Click(i); });
+    mnuCasino.onClick([this](int i) { mnuCasino_Click(i); });
+    CasinoHelp.onClick = [this] { CasinoHelp_Click(); };
+}
+
+void frmCasino::Form_Load() {
+    show();
+    Label1.setCaption("No Casino file is open");
+    LoadDefaultCasinoFile(state());
+    SetCasinoOptionButtons();
+}
+
+void frmCasino::SelectCasinoFile() {
+    ProgramState& st = state();
+    st.CasinoFileSelected = 0;
+    const Pick pick = pickWithDialog(CommonDialog1, kPattern, "CAS");
+    if (pick.outcome == PickOutcome::Refused) {
+        Label1.setCaption("File selected is not a Casino File");
+        return;
+    }
+    std::optional<CasinoFile> rules;
+    if (pick.outcome == PickOutcome::Accepted) rules = readCasinoFileAtPath(pick.path);
+    if (!rules) {
+        Label1.setCaption("No Casino file was Opened");
+        return;
+    }
+    setCasinoRules(st, *rules);
+    st.SelectedCasinoFile = pick.baseName;
+    st.CasinoFileSelected = 1;
+    Label1.setCaption(pick.baseName + " Casino file is open");
+}
+
+void frmCasino::SetCasinoOptionButtons() {
+    const ProgramState& st = state();
+    // Each button is turned off before it is turned on, so its click always runs and writes its
+    // value: a dealer rule other than 0 or 1 thereby becomes 0.
+    const int stop = st.DealerStopRule == 1 ? 1 : 0;
+    Option1[0].setValue(false);
+    Option1[1].setValue(false);
+    Option1[stop].setValue(true);
+    for (int i = 0; i < optSpl.size(); ++i) {
+        optSpl[i].setValue(false);
+        if (state().SplitsAllowed == i + 1) optSpl[i].setValue(true);
+    }
+    for (int i = 0; i < optDecks.size(); ++i) {
+        optDecks[i].setValue(false);
+        if (state().NumberOfDecks == i + 2) optDecks[i].setValue(true);
+    }
+}
+
+void frmCasino::Option1_Click(int index) {
+    ProgramState& st = state();
+    if (index == 0) {
+        st.DealerStopRule = 0;
+        Option1[1].setValue(false);
+    } else {
+        st.DealerStopRule = 1;
+        Option1[0].setValue(false);
+    }
+}
+
+void frmCasino::optSpl_Click(int) {
+    ProgramState& st = state();
+    for (int i = 0; i < optSpl.size(); ++i)
+        if (optSpl[i].value()) st.SplitsAllowed = i + 1;
+    for (int i = 0; i < optSpl.size(); ++i)
+        if (i + 1 != st.SplitsAllowed) optSpl[i].setValue(false);
+}
+
+void frmCasino::optDecks_Click(int) {
+    ProgramState& st = state();
+    for (int i = 0; i < optDecks.size(); ++i)
+        if (optDecks[i].value()) st.NumberOfDecks = i + 2;
+    for (int i = 0; i < optDecks.size(); ++i)
+        if (i + 2 != st.NumberOfDecks) optDecks[i].setValue(false);
+}
+
+void frmCasino::SaveCasinoFile() {
+    ProgramState& st = state();
+    CommonDialog1.setFileName(kPattern);
+    CommonDialog1.showSave();
+    if (CommonDialog1.fileName() == kPattern) {
+        Label1.setCaption(kNotSaved);
+        return;
+    }
+    const PathName name = splitDialogPath(CommonDialog1.fileName());
+    if (!name.hasSlash) {
+        Label1.setCaption(kNotSaved);
+        return;
+    }
+    st.SelectedCasinoFile = name.baseName;
+    CommonDialog1.setFileName(name.baseName + ".CAS");
+    // An empty base name would make a file named only by its extension.
+    if (name.baseName.empty() ||
+        !writeCasinoFile(name.baseName + ".CAS", casinoOf(st))) {
+        Label1.setCaption(kNotSaved);
+        return;
+    }
+    Label1.setCaption(name.baseName + " Casino file was saved");
+}
+
+void frmCasino::mnuCasino_Click(int index) {
+    if (index == 0) {
+        SelectCasinoFile();
+        if (state().CasinoFileSelected == 1) SetCasinoOptionButtons();
+    } else if (index == 1) {
+        SaveCasinoFile();
+    }
+}
+
+void frmCasino::CasinoHelp_Click() {
+    state().HelpTopic = "#Casino#";
+    app().show("frmBJHelp");
+}
+
+}  // namespace bj

@@ -1,0 +1,149 @@
+// Hand totals, the playing decision by the strategy table and the strategy-cell lookup.
+
+#include "engine/Engine.h"
+
+namespace bj {
+
+namespace {
+
+// Strategy sections: first and last row.
+constexpr int kSplitFirst = 1, kSplitLast = 10;
+constexpr int kDoubleHardFirst = 11, kDoubleHardLast = 30;
+constexpr int kDoubleSoftFirst = 31, kDoubleSoftLast = 40;
+constexpr int kSoftFirst = 41, kSoftLast = 50;
+constexpr int kHardFirst = 51, kHardLast = 70;
+
+// The first row of first .. last whose key is key; 0 when none.
+inline int findRow(const ProgramState& st, int first, int last, int key) {
+    for (int r = first; r <= last; ++r)
+        if (st.StrategyRowKeys[r] == key) return r;
+    return 0;
+}
+
+// The letter of row r for up card `up`; '\0' when the row is shorter (then it is neither "N" nor
+// "Y": it acts in the split and double-down sections and stands in the soft and hard sections).
+inline char mark(const ProgramState& st, int r, int up) {
+    const std::string& cells = st.StrategyRowCells[r];
+    return up >= 1 && static_cast<std::size_t>(up) <= cells.size() ? cells[up - 1] : '\0';
+}
+
+inline void recordCell(ProgramState& st, int row, int up) {
+    st.StrategyCellRow = row;
+    st.StrategyCellUpCard = up;
+}
+
+}  // namespace
+
+void ComputeHandTotals(ProgramState& st, int side, int count) {
+    int hard = 0;
+    bool ace = false;
+    if (side == kDealerSide) {
+        for (int k = 1; k <= count; ++k) {
+            const int v = st.DealerCards[k];
+            hard += v;
+            ace |= v == 1;
+        }
+    } else {
+        const int h = st.CurrentHand;
+        for (int k = 1; k <= count; ++k) {
+            const int v = st.HandCards[k][h];
+            hard += v;
+            ace |= v == 1;
+        }
+    }
+    st.HardTotal = hard;
+    const int soft = ace ? hard + 10 : 0;
+    st.SoftTotal = soft > 21 ? 0 : soft;
+}
+
+int DecidePlay(ProgramState& st) {
+    st.HandNote.clear();
+    const int up = st.DealerCards[2];
+    const int h = st.CurrentHand;
+
+    if (st.PlayerCardCount <= 2) {
+        const bool twoCards = st.PlayerCardCount == 2;
+        const int c1 = st.HandCards[1][h];
+        const int c2 = st.HandCards[2][h];
+        if (twoCards && st.SoftTotal == 21 && st.HandsInPlay == 1) {
+            // A blackjack is neither split nor doubled.
+            st.HandIsBlackjack = 1;
+            goto soft;
+        }
+        if (st.HandsInPlay != st.SplitsAllowed && st.HandsInPlay != kMaxHands && c1 == c2) {
+            const int row = findRow(st, kSplitFirst, kSplitLast, c1);
+            if (row != 0 && mark(st, row, up) != 'N') {
+                if (c1 == 1) st.AcesSplit = 1;
+                return kSplit;
+            }
+        }
+        int doubleRow = 0;
+        if (twoCards && (c1 == 1 || c2 == 1)) {
+            const int beside = c1 == 1 ? c2 : c1;
+            const int row = findRow(st, kDoubleSoftFirst, kDoubleSoftLast, beside);
+            if (row != 0) {
+                // A soft double-down row that says "N" decides: the hard rows are not asked.
+                if (mark(st, row, up) == 'N') goto soft;
+                doubleRow = row;
+            }
+        }
+        if (doubleRow == 0 && twoCards) {
+            const int row = findRow(st, kDoubleHardFirst, kDoubleHardLast, st.HardTotal);
+            if (row != 0 && mark(st, row, up) != 'N') doubleRow = row;
+        }
+        if (doubleRow != 0) {
+            recordCell(st, doubleRow, up);
+            st.HandNote = "Double Down";
+            st.HandDoubled = 1;
+            return kDoubleDown;
+        }
+    }
+
+soft:
+    if (st.SoftTotal > 11) {
+        const int row = findRow(st, kSoftFirst, kSoftLast, st.SoftTotal);
+        if (row != 0) {
+            if (mark(st, row, up) == 'Y') return kHit;
+            recordCell(st, row, up);
+            if (st.HandIsBlackjack != 1) {
+                st.HandStoodSoft = 1;
+                st.HandNote = "Soft";
+            }
+            return kStand;
+        }
+    }
+    {
+        const int row = findRow(st, kHardFirst, kHardLast, st.HardTotal);
+        if (row != 0 && mark(st, row, up) != 'Y') {
+            recordCell(st, row, up);
+            return kStand;
+        }
+    }
+    return kHit;
+}
+
+void FindStrategyCell(ProgramState& st) {
+    st.HandNote.clear();
+    const int up = st.DealerCards[2];
+    const int h = st.CurrentHand;
+    const int c1 = st.HandCards[1][h];
+    const int c2 = st.HandCards[2][h];
+    const bool aceFirst = c1 == 1 || c2 == 1;
+    if (st.HandDoubled == 1 && aceFirst) {
+        const int row = findRow(st, kDoubleSoftFirst, kDoubleSoftLast, c1 == 1 ? c2 : c1);
+        if (row != 0) return recordCell(st, row, up);
+    }
+    if (st.HandDoubled == 1) {
+        const int row = findRow(st, kDoubleHardFirst, kDoubleHardLast, st.HardTotal);
+        if (row != 0) return recordCell(st, row, up);
+    }
+    if (aceFirst) {
+        if (st.HandIsBlackjack == 1) return recordCell(st, kSoftLast, up);
+        const int row = findRow(st, kSoftFirst, kSoftLast, st.SoftTotal);
+        if (row != 0) return recordCell(st, row, up);
+    }
+    const int row = findRow(st, kHardFirst, kHardLast, st.HardTotal);
+    if (row != 0) recordCell(st, row, up);
+}
+
+}  // namespace bj

@@ -1,0 +1,112 @@
+// The run reset and the end-of-hand step with its reshuffle rule.
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace bj {
+
+namespace {
+
+void seedFromClock(EngineContext& ctx) {
+    if (ctx.seedFromClock) ctx.seedFromClock();
+}
+
+}  // namespace
+
+void ResetRun(ProgramState& st, EngineContext& ctx) {
+    const bool interactive = ctx.window == PlayWindow::Interactive;
+    if (interactive) {
+        st.RunResultsCount = 0;
+        seedFromClock(ctx);
+        st.BankrollFloor = 0;
+    }
+    // The shoe's arrays hold 2 to 8 decks.
+    st.ShoeDeckCount = std::clamp(st.ShoeDeckCount, 2, 8);
+    ctx.display.UpdateTableDisplay(kNothing);
+    st.CutCardPosition = 0;
+    st.ShoePosition = 0;
+    ctx.display.UpdateTableDisplay(kShowNewShoeIndicator);
+    st.ReshuffleCount = 1;
+    ShuffleShoe(st, ctx, kNewShoe, st.ShoeDeckCount);
+    BurnCard(st);
+    ctx.display.UpdateTableDisplay(kClearIndicator);
+
+    st.HandBusts = 0;
+    st.DealerBusts = 0;
+    st.HandWins = 0;
+    st.Pushes = 0;
+    st.DealerWins = 0;
+    st.DoubleDownHands = 0;
+    st.DoubleDownWins = 0;
+    st.SoftStandHands = 0;
+    st.SoftStandWins = 0;
+    st.TotalWins = 0;
+
+    st.Accumulator = 0;
+    st.MaxAccumulator = 0;
+    st.MaxNet = 0;
+    st.ConsecutiveLosses = 0;
+    st.ConsecutiveWins = 0;
+
+    if (interactive) {
+        st.CurrentBet = 5;
+        st.PreviousUnitBet = 5;
+        st.PlayerBankroll = 0;
+        st.BuyIn = 0;
+    } else {
+        st.CurrentBet = st.ScaledBaseBet;
+        st.PreviousUnitBet = st.ScaledBaseBet;
+        st.PlayerBankroll = st.BuyIn;
+    }
+
+    st.TotalHands = 0;
+    st.MaxConsecutiveLosses = 0;
+    st.MaxConsecutiveWins = 0;
+    st.SplitHands = 0;
+
+    for (int card = 1; card <= 10; ++card)
+        for (int row = 1; row <= 70; ++row) {
+            st.StrategyCellWins[card][row] = 0;
+            st.StrategyCellHands[card][row] = 0;
+        }
+    for (int n = 1; n <= 10; ++n) {
+        st.LossStreakCounts[n] = 0;
+        st.WinStreakCounts[n] = 0;
+    }
+}
+
+bool LimitReached(const ProgramState& st) {
+    return st.PlayerBankroll <= st.BankrollFloor || st.TotalHands >= st.MaxHands ||
+           (st.PlayerBankroll - st.BuyIn > st.Goal && st.ConsecutiveLosses > 0);
+}
+
+bool CheckLimitsAndReshuffle(ProgramState& st, EngineContext& ctx) {
+    const bool limit = LimitReached(st);
+    if (limit && ctx.simulation) ctx.simulation->ShowLimitsReached();
+    ReshuffleIfDue(st, ctx);
+    return limit;
+}
+
+void ReshuffleIfDue(ProgramState& st, EngineContext& ctx) {
+    if (!(st.ShoeDeckCount < 4 || st.ShoePosition > st.CutCardPosition)) return;
+    const bool interactive = ctx.window == PlayWindow::Interactive;
+    CollectDiscards(st, kRestOfShoe);
+    ++st.ReshuffleCount;
+    if (st.ReshuffleCount >= 100) {
+        ctx.display.UpdateTableDisplay(kShowNewShoeIndicator);
+        if (interactive) seedFromClock(ctx);
+        ShuffleShoe(st, ctx, kNewShoe, st.ShoeDeckCount);
+        st.ReshuffleCount = 1;
+    } else {
+        ctx.display.UpdateTableDisplay(kShowRiffleIndicator);
+        ShuffleShoe(st, ctx, kRiffle, st.ShoeDeckCount);
+    }
+    st.ShoePosition = 1;
+    st.DiscardCount = 1;
+    st.DiscardTray[1] = st.Shoe[1];
+    ctx.display.UpdateTableDisplay(kClearIndicator);
+    if (interactive) ShowPercentOfShoeUsed(ctx);
+}
+
+}  // namespace bj

@@ -1,0 +1,241 @@
+// The shoe: new shoe, riffle of the discard tray, the final cut, the discard tray, taking and
+// skipping cards.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Engine.h"
+
+namespace bj {
+
+namespace {
+
+constexpr int kMinDecks = 2;
+constexpr int kMaxDecks = 8;
+
+int clampDecks(int decks) { return std::clamp(decks, kMinDecks, kMaxDecks); }
+
+// floor(n x u) of a fresh draw: 0 .. n - 1.
+inline int drawBelow(Random& rng, int n) { return static_cast<int>(n * rng.next()); }
+inline int r5(Random& rng) { return drawBelow(rng, 5); }
+
+// Card k (1-based) of the ordered shoe: ace, 2 .. 9, then four tens, repeated.
+inline int orderedCard(int k) {
+    const int v = 1 + (k - 1) % 13;
+    return v > 10 ? 10 : v;
+}
+
+// Riffles packet p (first) with packet q into out, one card of each in turn; returns the count.
+inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
+    const int common = std::min(np, nq);
+    int c = 0;
+    for (int i = 0; i < common; ++i) {
+        out[c++] = p[i];
+        out[c++] = q[i];
+    }
+    if (np > common) {
+        std::memcpy(out + c, p + common, sizeof(int) * (np - common));
+        c += np - common;
+    } else if (nq > common) {
+        std::memcpy(out + c, q + common, sizeof(int) * (nq - common));
+        c += nq - common;
+    }
+    return c;
+}
+
+// Places cards src[0 .. count-1] in order into slots[1 .. count], each at a random slot, moving on
+// (and from the last slot back to the first) past slots already taken. slots[1 .. count] must be 0.
+void placeAtRandom(Random& rng, const int* src, int count, int* slots) {
+    for (int k = 0; k < count; ++k) {
+        int p = 1 + drawBelow(rng, count);
+        while (slots[p] != 0) p = p == count ? 1 : p + 1;
+        slots[p] = src[k];
+    }
+}
+
+void finalCut(ProgramState& st, Random& rng, int decks) {
+    const int n = 52 * decks;
+    int c = drawBelow(rng, n);
+    if (c < 10) c += 10;
+    if (c > n - 10) c -= 10;
+    int* shoe = st.Shoe.data();
+    int* work = st.ShuffleWorkArea.data();
+    std::memcpy(work + 1, shoe + 1, sizeof(int) * n);
+    // Old positions c .. n, then 1 .. c - 1.
+    const int tail = n - c + 1;
+    std::memcpy(shoe + 1, work + c, sizeof(int) * tail);
+    std::memcpy(shoe + 1 + tail, work + 1, sizeof(int) * (c - 1));
+    st.CutCardPosition = 52 * decks - drawBelow(rng, 10) - 16 * decks;
+}
+
+void newShoe(ProgramState& st, Random& rng, int decks) {
+    const int n = 52 * decks;
+    for (int k = 1; k <= n; ++k) st.DiscardTray[k] = orderedCard(k);
+    std::fill(st.Shoe.begin() + 1, st.Shoe.begin() + 1 + n, 0);
+    placeAtRandom(rng, st.DiscardTray.data() + 1, n, st.Shoe.data());
+}
+
+void riffleTray(ProgramState& st, Random& rng, int decks) {
+    const int n = 52 * decks;
+    const int h = n / 2;
+    int* tray = st.DiscardTray.data();
+    int* shoe = st.Shoe.data();
+    int* work = st.ShuffleWorkArea.data();
+    int* stub = st.ShuffleStub.data();
+
+    // Turn the tray over: the last card collected comes first.
+    std::reverse(tray + 1, tray + 1 + n);
+
+    int filled = 0;  // shoe positions 1 .. filled are refilled
+    int stubCount = 0;
+    // Cuts the riffled packet work[1 .. c] at k: k + 1 .. c go to the shoe, 1 .. k become the stub.
+    auto cutPacket = [&](int c, int k) {
+        std::memcpy(shoe + 1 + filled, work + 1 + k, sizeof(int) * (c - k));
+        filled += c - k;
+        std::memcpy(stub + 1, work + 1, sizeof(int) * k);
+        stubCount = k;
+    };
+
+    int aEnd = 52 + r5(rng);
+    aEnd -= r5(rng);
+    if (aEnd > h) aEnd = h;
+    int bEnd = h + 1 + 52 + r5(rng);
+    bEnd -= r5(rng);
+    if (bEnd > n) bEnd = n;
+    {
+        const int c = riffle(tray + 1, aEnd, tray + h + 1, bEnd - h, work + 1);
+        int k = c / 2 + r5(rng);
+        k -= r5(rng);
+        cutPacket(c, k);
+    }
+    while (aEnd < h || bEnd < n) {
+        if (aEnd < h) {
+            const int aStart = aEnd + 1;
+            aEnd = aStart + 52 + r5(rng);
+            aEnd -= r5(rng);
+            if (aEnd > h - 25) aEnd = h;
+            const int c = riffle(tray + aStart, aEnd - aStart + 1, stub + 1, stubCount, work + 1);
+            int k = c / 2 + r5(rng);
+            k -= r5(rng);
+            cutPacket(c, k);
+        }
+        if (aEnd >= h && bEnd >= n) break;
+        if (bEnd >= n) continue;
+        const int bStart = bEnd + 1;
+        bEnd = bStart + 52 + r5(rng);
+        bEnd -= r5(rng);
+        if (bEnd > n - 25) bEnd = n;
+        const int c = riffle(stub + 1, stubCount, tray + bStart, bEnd - bStart + 1, work + 1);
+        cutPacket(c, c / 2);
+    }
+    std::memcpy(shoe + 1 + filled, stub + 1, sizeof(int) * stubCount);
+}
+
+// The shoe has too few cards left: the cards of the discard tray go back into the end of the
+// shoe, placed at random as in a new shoe, behind the cards not yet dealt, and the shoe position
+// moves back so that every card is still in one place (shoe after the position, table, tray).
+void refillFromTray(ProgramState& st, Random& rng) {
+    const int n = 52 * st.ShoeDeckCount;
+    const int tray = st.DiscardCount;
+    if (tray <= 0) return;
+    const int left = n - st.ShoePosition;
+    const int table = st.ShoePosition - tray;
+    int* shoe = st.Shoe.data();
+    std::memmove(shoe + table + 1, shoe + st.ShoePosition + 1, sizeof(int) * left);
+    int* slots = shoe + table + left;  // slots[1 .. tray] are shoe positions n - tray + 1 .. n
+    std::fill(slots + 1, slots + 1 + tray, 0);
+    placeAtRandom(rng, st.DiscardTray.data() + 1, tray, slots);
+    st.DiscardCount = 0;
+    st.ShoePosition = table;
+}
+
+}  // namespace
+
+void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks) {
+    decks = clampDecks(decks);
+    if (kind == kNewShoe)
+        newShoe(st, ctx.rng, decks);
+    else
+        riffleTray(st, ctx.rng, decks);
+    finalCut(st, ctx.rng, decks);
+}
+
+void CollectDiscards(ProgramState& st, int source) {
+    int* tray = st.DiscardTray.data();
+    if (source == kTableCards) {
+        for (int h = st.HandsInPlay; h >= 1; --h) {
+            st.CurrentHand = h;
+            st.PlayerCardCount = st.HandCardCounts[h];
+            for (int k = st.PlayerCardCount; k >= 1; --k) tray[++st.DiscardCount] = st.HandCards[k][h];
+        }
+        for (int k = st.DealerCardCount; k >= 1; --k) tray[++st.DiscardCount] = st.DealerCards[k];
+        st.CurrentHand = 0;
+        return;
+    }
+    const int last = source == kSkippedCards ? st.BurnEndPosition : 52 * st.ShoeDeckCount;
+    for (int k = st.ShoePosition + 1; k <= last; ++k) tray[++st.DiscardCount] = st.Shoe[k];
+}
+
+int PercentOfShoeUsed(const ProgramState& st) {
+    const long long n = 52LL * st.ShoeDeckCount;
+    if (n <= 0) return 0;
+    const long long pos = st.ShoePosition;
+    if (pos >= 0) return static_cast<int>((200 * pos + n) / (2 * n));
+    return static_cast<int>(std::floor(100.0 * static_cast<double>(pos) / static_cast<double>(n) + 0.5));
+}
+
+std::string PercentOfShoeUsedText(const ProgramState& st) { return std::to_string(PercentOfShoeUsed(st)); }
+
+void ShowPercentOfShoeUsed(EngineContext& ctx) { ctx.display.ShowPercentOfShoeUsed(); }
+
+int TakeCard(ProgramState& st, EngineContext& ctx) {
+    if (st.ShoePosition >= 52 * st.ShoeDeckCount) refillFromTray(st, ctx.rng);
+    return st.Shoe[++st.ShoePosition];
+}
+
+void SkipCards(ProgramState& st, EngineContext& ctx, int count) {
+    const int n = 52 * st.ShoeDeckCount;
+    if (st.ShoePosition + count > n) refillFromTray(st, ctx.rng);
+    st.BurnEndPosition = std::min(st.ShoePosition + count, n);
+    CollectDiscards(st, kSkippedCards);
+    st.ShoePosition = st.BurnEndPosition;
+}
+
+void BurnCard(ProgramState& st) {
+    st.DiscardCount = 1;
+    st.DiscardTray[1] = st.Shoe[1];
+    st.ShoePosition = 1;
+}
+
+int DealPlayerCard(ProgramState& st, EngineContext& ctx, int card, int hand) {
+    const int v = TakeCard(st, ctx);
+    st.HandCards[card][hand] = v;
+    if (v == 10) st.HandCardPictures[card][hand] = 1 + drawBelow(ctx.rng, 4);
+    st.HandCardSuits[card][hand] = 1 + drawBelow(ctx.rng, 4);
+    return v;
+}
+
+int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
+    const int v = TakeCard(st, ctx);
+    st.DealerCards[card] = v;
+    if (ctx.window == PlayWindow::Interactive) {
+        st.DealerCardSuits[card] = 1 + drawBelow(ctx.rng, 4);
+        if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(ctx.rng, 4);
+    } else {
+        if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(ctx.rng, 4);
+        st.DealerCardSuits[card] = 1 + drawBelow(ctx.rng, 4);
+    }
+    return v;
+}
+
+int DrawSeatCount(ProgramState& st, EngineContext& ctx) {
+    int s = 1 + drawBelow(ctx.rng, 8);
+    if (st.ShoeDeckCount == 2) s = 1;
+    if (st.ShoeDeckCount == 3) s = 2;
+    if (st.ShoeDeckCount == 4) s = 3;
+    return s;
+}
+
+}  // namespace bj

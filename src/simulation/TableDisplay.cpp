@@ -1,0 +1,140 @@
+#include "simulation/TableDisplay.h"
+
+#include <string>
+
+#include "simulation/frmCards.h"
+#include "state/NumberFormat.h"
+
+namespace bj {
+
+namespace {
+
+constexpr int kTwipsAcross = 120;  // one character unit across
+constexpr int kTwipsDown = 240;    // one character unit down
+
+std::string money(double v) { return formatNumber(v, "#####0.0"); }
+std::string bet(double v) { return formatNumber(v, "###0.0"); }
+std::string count(double v) { return formatNumber(v, "#0"); }
+
+// The picture of a card: value 1..9 are the ace to nine; a ten-valued card shows the face its
+// ten-card picture chose (1 ten, 2 jack, 3 queen, 4 king). Suit 1 hearts, 2 clubs, 3 diamonds,
+// 4 spades. Values outside these give no picture.
+tk::Picture cardPicture(tk::Application& app, int value, int suit, int tenPicture) {
+    const int index = value < 10 ? value - 1 : tenPicture + 8;
+    if (index < 0 || index > 12) return {};
+    tk::ControlArray<tk::PictureBox>* cards = app.form<frmCards>().suitArray(suit);
+    if (!cards) return {};
+    return (*cards)[index].picture();
+}
+
+// "Count = 7 or 17", or "BlackJack" for a two-card 21 when that counts as one.
+std::string countText(int hard, int soft, bool blackjack) {
+    if (blackjack) return "BlackJack";
+    std::string text = "Count = " + count(hard);
+    if (soft != 0) text += " or " + count(soft);
+    return text;
+}
+
+void placeCard(tk::PictureBox& box, const tk::Picture& picture, int k, int n, bool dealerRow) {
+    box.setVisible(false);
+    box.setPicture(picture);
+    const CardBox b = cardBox(k, n, dealerRow);
+    box.move(b.left, b.top, b.width, b.height);
+    box.setVisible(true);
+}
+
+void drawPlayerHand(tk::Application& app, const TableControls& t, TableWindow window) {
+    ProgramState& st = app.state();
+    const int h = st.CurrentHand;
+    const int n = st.PlayerCardCount;
+    for (st.DisplayCardIndex = 1; st.DisplayCardIndex <= n; ++st.DisplayCardIndex) {
+        const int k = st.DisplayCardIndex;
+        // A hand's 15th card has no box (the row has 14); its count is still written.
+        if (k >= t.Image1.size() || h < 0 || h > 15 || k > 15) continue;
+        placeCard(t.Image1[k], cardPicture(app, st.HandCards[k][h], st.HandCardSuits[k][h], st.HandCardPictures[k][h]),
+                  k, n, false);
+    }
+    if (n == 1) return;
+    const bool noSplit = window == TableWindow::Simulation ? st.SplitHands == 1 : st.HandWasSplit == 0;
+    t.txtHandCount.setText(countText(st.HardTotal, st.SoftTotal, st.SoftTotal == 21 && n == 2 && noSplit));
+    t.txtHandCount.setVisible(true);
+}
+
+void drawDealerHand(tk::Application& app, const TableControls& t, TableWindow window) {
+    ProgramState& st = app.state();
+    const int n = st.DealerCardCount;
+    const bool holeCardDown = window == TableWindow::Interactive && st.PlayerTurnOver == 0;
+    for (int k = 1; k <= n; ++k) {
+        if (k >= t.Image2.size() || k > 15) continue;
+        const tk::Picture picture = k == 1 && holeCardDown
+                                        ? app.form<frmCards>().Kestrin.picture()
+                                        : cardPicture(app, st.DealerCards[k], st.DealerCardSuits[k], st.DealerCardPictures[k]);
+        placeCard(t.Image2[k], picture, k, n, true);
+    }
+    if (window == TableWindow::Interactive && st.PlayerTurnOver != 1) return;
+    t.txtDealerCount.setText(countText(st.HardTotal, st.SoftTotal, st.SoftTotal == 21 && n == 2));
+    t.txtDealerCount.setVisible(true);
+}
+
+}  // namespace
+
+CardBox cardBox(int k, int n, bool dealerRow) {
+    const int leftUnits = n < 4 ? 12 * k + 1 : 3 * k + 10;
+    const int top = dealerRow ? 12 * kTwipsDown : 5 * kTwipsDown / 2;
+    // 11.125 units across and 7.563 down.
+    return CardBox{leftUnits * kTwipsAcross, top, 1335, 1815};
+}
+
+void UpdateTableDisplay(tk::Application& app, const TableControls& t, TableWindow window, int action) {
+    ProgramState& st = app.state();
+    const double net = st.PlayerBankroll - st.BuyIn;
+    switch (action) {
+        case 1:
+            t.GcumPrevious.setCaption(money(st.Accumulator));
+            t.GnetPrevious.setCaption(money(net));
+            t.GbetCurrent.setCaption(bet(st.CurrentBet));
+            break;
+        case 2:
+            for (int i = 0; i < t.Image1.size(); ++i) t.Image1[i].setVisible(false);
+            for (int i = 0; i < t.Image2.size(); ++i) t.Image2[i].setVisible(false);
+            break;
+        case 3:
+            drawPlayerHand(app, t, window);
+            break;
+        case 5:
+            drawDealerHand(app, t, window);
+            break;
+        case 7:
+            t.txtEvaluation.setVisible(true);
+            if (st.CurrentHand >= 0 && st.CurrentHand <= 15)
+                t.txtEvaluation.setText(st.HandOutcomeTexts[st.CurrentHand]);
+            break;
+        case 8:
+            t.GcumCurrent.setCaption(money(st.Accumulator));
+            t.GnetCurrent.setCaption(money(net));
+            t.GbetNext.setCaption(bet(st.CurrentBet));
+            t.ConLoss.setCaption(count(static_cast<double>(st.ConsecutiveLosses)));
+            t.ConWin.setCaption(count(static_cast<double>(st.ConsecutiveWins)));
+            break;
+        case 9:
+            t.ReshufInd.setCaption("RS");
+            break;
+        case 10:
+            t.ReshufInd.setCaption("");
+            break;
+        case 4:
+        case 6:
+        case 11:
+        case 12:
+            break;
+        default:
+            t.ReshufInd.setCaption("RR");
+            break;
+    }
+}
+
+void ShowPercentOfShoeUsed(tk::Application& app, const TableControls& t) {
+    t.lblPctShoe.setCaption(PercentOfShoeUsedText(app.state()));
+}
+
+}  // namespace bj

@@ -1,0 +1,64 @@
+#pragma once
+// The table that both play windows show, drawn by one operation on the controls of the window
+// that asks. A window hands its own controls over as a TableControls.
+
+#include "engine/Engine.h"
+#include "toolkit/toolkit.h"
+
+namespace bj {
+
+// The table's controls of one play window, by their names in the window.
+struct TableControls {
+    tk::ControlArray<tk::PictureBox>& Image1;  // player's cards, card k in element k
+    tk::ControlArray<tk::PictureBox>& Image2;  // dealer's cards
+    tk::TextBox& txtHandCount;
+    tk::TextBox& txtDealerCount;
+    tk::TextBox& txtEvaluation;
+    tk::Label& GcumPrevious;
+    tk::Label& GnetPrevious;
+    tk::Label& GbetCurrent;
+    tk::Label& GcumCurrent;
+    tk::Label& GnetCurrent;
+    tk::Label& GbetNext;
+    tk::Label& ConLoss;
+    tk::Label& ConWin;
+    tk::Label& ReshufInd;
+    tk::Label& lblPctShoe;
+};
+
+// Which window draws: they differ in the dealer's hole card, the dealer's count and the test for
+// a player blackjack.
+enum class TableWindow { Simulation, Interactive };
+
+// Draws one table action (1 previous money, 2 hide cards, 3 player hand, 5 dealer hand, 7
+// outcome, 8 current money and runs, 9 "RS", 10 clear, 4 6 11 12 nothing, any other "RR") from
+// app.state() onto the window's controls. Card pictures come from frmCards, loaded when needed.
+void UpdateTableDisplay(tk::Application& app, const TableControls& table, TableWindow window, int action);
+
+// Writes the share of the shoe dealt so far into the window's lblPctShoe.
+void ShowPercentOfShoeUsed(tk::Application& app, const TableControls& table);
+
+// The engine's view of one play window's table: what the engine asks to draw lands on that
+// window's controls.
+class WindowTableDisplay final : public TableDisplay {
+public:
+    WindowTableDisplay(tk::Application& app, const TableControls& table, TableWindow window)
+        : app_(app), table_(table), window_(window) {}
+    void UpdateTableDisplay(int action) override { bj::UpdateTableDisplay(app_, table_, window_, action); }
+    void ShowPercentOfShoeUsed() override { bj::ShowPercentOfShoeUsed(app_, table_); }
+    const TableControls& controls() const { return table_; }
+
+private:
+    tk::Application& app_;
+    TableControls table_;
+    TableWindow window_;
+};
+
+// Card box of card k in a row of n cards, in twips (the table measures in characters of 120 by
+// 240 twips): side by side below four cards, an overlapping fan from four on.
+struct CardBox {
+    int left, top, width, height;
+};
+CardBox cardBox(int k, int n, bool dealerRow);
+
+}  // namespace bj

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+
+#include "simulation/TableDisplay.h"
+#include "toolkit/toolkit.h"
+
+namespace bj {
+
+// The simulation window: plays rounds by the strategy and the scenario, one at a time or on its
+// timer, shows them on the table and owns the run's control state (prepared or not, the three run
+// buttons, the timer, the enabled state of its menus).
+class frmSimulation : public tk::Form {
+public:
+    static constexpr const char* kName = "frmSimulation";
+    explicit frmSimulation(tk::Application& app);
+    ~frmSimulation() override;
+
+    // Card boxes first, so every other control lies above the cards.
+    tk::ControlArray<tk::PictureBox> Image1 = cardRow("Image1", 840, 1080);
+    tk::ControlArray<tk::PictureBox> Image2 = cardRow("Image2", 1440, 2880);
+
+    tk::Label Label1{*this, "Label1"};
+    tk::Label Label4{*this, "Label4"};
+    tk::TextBox txtHandCount{*this, "txtHandCount"};
+    tk::TextBox txtDealerCount{*this, "txtDealerCount"};
+    tk::TextBox txtEvaluation{*this, "txtEvaluation"};
+    tk::TextBox txtStrategy{*this, "txtStrategy"};
+    tk::Label lblSplit{*this, "lblSplit"};
+    tk::Label lblHandSplit{*this, "lblHandSplit"};
+    tk::ScrollBar scrHandSplit{*this, "scrHandSplit", tk::Orientation::Vertical};
+    tk::Label lblGcumPrevious{*this, "lblGcumPrevious"};
+    tk::Label GcumPrevious{*this, "GcumPrevious"};
+    tk::Label lblGnetPrvious{*this, "lblGnetPrvious"};
+    tk::Label GnetPrevious{*this, "GnetPrevious"};
+    tk::Label lblGbetCurrent{*this, "lblGbetCurrent"};
+    tk::Label GbetCurrent{*this, "GbetCurrent"};
+    tk::Label Label5{*this, "Label5"};
+    tk::Label GcumCurrent{*this, "GcumCurrent"};
+    tk::Label lblGnetCurrent{*this, "lblGnetCurrent"};
+    tk::Label GnetCurrent{*this, "GnetCurrent"};
+    tk::Label lblGbetNext{*this, "lblGbetNext"};
+    tk::Label GbetNext{*this, "GbetNext"};
+    tk::Label lblConLoss{*this, "lblConLoss"};
+    tk::Label ConLoss{*this, "ConLoss"};
+    tk::Label lblConWin{*this, "lblConWin"};
+    tk::Label ConWin{*this, "ConWin"};
+    tk::Label Label2{*this, "Label2"};
+    tk::Label lblPctShoe{*this, "lblPctShoe"};
+    tk::Label ReshufInd{*this, "ReshufInd"};
+    tk::CommandButton comSingle{*this, "comSingle"};
+    tk::CommandButton ComEndCont{*this, "ComEndCont"};
+    tk::CommandButton comSingleStop{*this, "comSingleStop"};
+    tk::Timer Timer1{*this, "Timer1"};
+    tk::FileDialog CommonDialog1{*this, "CommonDialog1"};  // part of the design; the picks use the editors' dialogs
+
+    // Menus, in menu-bar order.
+    tk::ControlArray<tk::MenuItem> mnuBJ = topMenus();
+    tk::ControlArray<tk::MenuItem> mnuBJSel = subMenu(0, "mnuBJSel",
+        {"Select Strategy File", "Select Scenario File", "Select Casino File"});
+    tk::ControlArray<tk::MenuItem> mnuBJRun = subMenu(1, "mnuBJRun",
+        {"Single  Hand", "Continuous", "Restart Simulation"});
+    tk::ControlArray<tk::MenuItem> mnuBJDisplay = subMenu(2, "mnuBJDisplay",
+        {"Disable Card Display", "Enable Card Display", "Simulation Statistics", "Histogram",
+         "Scenario Data", "Strategy Statistics", "Display Casino Rules"});
+    tk::MenuItem SimulationHelp{*this, "SimulationHelp", "Help"};
+    tk::MenuItem SimulationPrimaryHelp{*this, "SimulationPrimaryHelp", "Primary Help", &SimulationHelp};
+    tk::MenuItem SimulationQuickHelp{*this, "SimulationQuickHelp", "Quick Help", &SimulationHelp};
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    void mnuBJSel_Click(int index);
+    void mnuBJRun_Click(int index);
+    void mnuBJDisplay_Click(int index);
+    void comSingle_Click();
+    void comSingleStop_Click();
+    void ComEndCont_Click();
+    void Timer1_Timer();
+    void scrHandSplit_Change();
+    void SimulationPrimaryHelp_Click();
+    void SimulationQuickHelp_Click();
+
+    // The first-run step: loads the three control files of the registry and resets the run,
+    // once per prepared run. False when a file could not be read: the run stays unprepared,
+    // lblSplit tells which file, and the window is back in its Ready state.
+    bool EnsureRunPrepared();
+
+    // This window's table controls, for the table display.
+    TableControls table();
+
+private:
+    tk::ControlArray<tk::PictureBox> cardRow(const char* name, int left, int top);
+    tk::ControlArray<tk::MenuItem> topMenus();
+    tk::ControlArray<tk::MenuItem> subMenu(int parent, const char* name, std::initializer_list<const char*> captions);
+
+    void playRound();
+    void endOfHand();
+    void showReadyAfterFailure();
+    void hideTableTexts();
+    void hideCards();
+
+    // What the engine sees of this window: its table and the run's own controls.
+    struct EngineSide;
+    std::unique_ptr<EngineSide> engine_;
+};
+
+}  // namespace bj

@@ -1,0 +1,221 @@
+#include "state/TextLayout.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace bj {
+namespace {
+
+constexpr std::size_t kZoneWidth = 14;
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// [+-] digits [. digits] [(e|E) [+-] digits], at least one digit before the exponent.
+bool looksLikeNumber(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t mantissaDigits = 0;
+    while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && isDigit(t[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == t.size();
+}
+
+bool isPlainInteger(std::string_view t) {
+    std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+    if (i == t.size()) return false;
+    for (; i < t.size(); ++i)
+        if (!isDigit(t[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string layoutNumberText(double value) {
+    if (value == 0) return "0";  // also negative zero
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, res.ptr);
+}
+
+std::string layoutNumberText(std::int64_t value) { return std::to_string(value); }
+
+bool bareTextReadsBack(std::string_view text) {
+    if (text.empty() || text.front() == ' ' || text.back() == ' ' || text.front() == '"') return false;
+    for (char c : text)
+        if (c == ',' || isLineEnd(c)) return false;
+    return true;
+}
+
+bool quotedTextReadsBack(std::string_view text) { return text.find('"') == std::string_view::npos; }
+
+// ---- TextWriter -------------------------------------------------------------------------------
+
+void TextWriter::beginItem() {
+    if (lineHasItem_) {
+        // The next item begins at the first zone start after the last character written.
+        const std::size_t used = out_.size() - lineStart_;
+        const std::size_t next = (used + kZoneWidth - 1) / kZoneWidth * kZoneWidth;
+        out_.append(next - used, ' ');
+    }
+    lineHasItem_ = true;
+}
+
+TextWriter& TextWriter::number(double value) {
+    beginItem();
+    const std::string digits = layoutNumberText(value);
+    if (digits.front() != '-') out_ += ' ';
+    out_ += digits;
+    out_ += ' ';
+    return *this;
+}
+
+TextWriter& TextWriter::number(std::int64_t value) {
+    beginItem();
+    if (value >= 0) out_ += ' ';
+    out_ += std::to_string(value);
+    out_ += ' ';
+    return *this;
+}
+
+TextWriter& TextWriter::text(std::string_view value) {
+    if (!bareTextReadsBack(value)) return quoted(value);
+    beginItem();
+    out_ += value;
+    return *this;
+}
+
+TextWriter& TextWriter::quoted(std::string_view value) {
+    beginItem();
+    out_ += '"';
+    out_ += value;
+    out_ += '"';
+    return *this;
+}
+
+TextWriter& TextWriter::endLine() {
+    out_ += "\r\n";
+    lineStart_ = out_.size();
+    lineHasItem_ = false;
+    return *this;
+}
+
+// ---- ItemReader -------------------------------------------------------------------------------
+
+bool ItemReader::fail(Error e) {
+    if (error_ == Error::None) error_ = e;
+    return false;
+}
+
+bool ItemReader::skipToItem() {
+    if (error_ != Error::None) return false;
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || isLineEnd(data_[pos_]))) ++pos_;
+    if (pos_ >= data_.size()) return fail(Error::EndOfData);
+    return true;
+}
+
+std::string_view ItemReader::numberToken() {
+    const std::size_t start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != ' ' && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+    std::string_view token = data_.substr(start, pos_ - start);
+    std::size_t p = pos_;
+    while (p < data_.size() && data_[p] == ' ') ++p;
+    if (p < data_.size() && data_[p] == ',') pos_ = p + 1;
+    return token;
+}
+
+std::optional<double> ItemReader::number() {
+    if (!skipToItem()) return std::nullopt;
+    auto v = parseLayoutNumber(numberToken());
+    if (!v) fail(Error::NotANumber);
+    return v;
+}
+
+std::optional<std::int64_t> ItemReader::wholeNumber() {
+    if (!skipToItem()) return std::nullopt;
+    std::string_view token = numberToken();
+    if (isPlainInteger(token)) {
+        if (token.front() == '+') token.remove_prefix(1);
+        std::int64_t v = 0;
+        auto res = std::from_chars(token.data(), token.data() + token.size(), v);
+        if (res.ec != std::errc{} || res.ptr != token.data() + token.size()) {
+            fail(Error::NotWhole);
+            return std::nullopt;
+        }
+        return v;
+    }
+    auto d = parseLayoutNumber(token);
+    if (!d) {
+        fail(Error::NotANumber);
+        return std::nullopt;
+    }
+    // 2^63 is the first double above the int64 range.
+    if (std::trunc(*d) != *d || *d >= 9223372036854775808.0 || *d < -9223372036854775808.0) {
+        fail(Error::NotWhole);
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(*d);
+}
+
+std::optional<int> ItemReader::wholeInt() {
+    auto v = wholeNumber();
+    if (!v) return std::nullopt;
+    if (*v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) {
+        fail(Error::NotWhole);
+        return std::nullopt;
+    }
+    return static_cast<int>(*v);
+}
+
+std::optional<std::string> ItemReader::text() {
+    if (!skipToItem()) return std::nullopt;
+    if (data_[pos_] == '"') {
+        const std::size_t close = data_.find('"', pos_ + 1);
+        if (close == std::string_view::npos) {
+            pos_ = data_.size();
+            fail(Error::EndOfData);
+            return std::nullopt;
+        }
+        std::string value(data_.substr(pos_ + 1, close - pos_ - 1));
+        pos_ = close + 1;
+        std::size_t p = pos_;
+        while (p < data_.size() && data_[p] == ' ') ++p;
+        if (p < data_.size() && data_[p] == ',') pos_ = p + 1;
+        return value;
+    }
+    const std::size_t start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+    std::string_view value = data_.substr(start, pos_ - start);
+    if (pos_ < data_.size() && data_[pos_] == ',') ++pos_;
+    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+    return std::string(value);
+}
+
+std::optional<double> parseLayoutNumber(std::string_view token) {
+    if (!looksLikeNumber(token)) return std::nullopt;
+    if (token.front() == '+') token.remove_prefix(1);
+    double v = 0;
+    auto res = std::from_chars(token.data(), token.data() + token.size(), v);
+    if (res.ec != std::errc{} || res.ptr != token.data() + token.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int> wholeIntOf(double value) {
+    if (!std::isfinite(value) || std::trunc(value) != value) return std::nullopt;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+}  // namespace bj

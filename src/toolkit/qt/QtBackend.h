@@ -1,0 +1,59 @@
+#pragma once
+// The Qt Widgets backend of the toolkit: every loaded Form is a top-level window, every control a
+// widget; model changes are applied at the end of each event, user input goes back through the
+// toolkit's user*() entry points.
+
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+class QWidget;
+
+namespace tk::qt {
+
+class QtBackend : public tk::Backend {
+public:
+    // Installs itself as the application's backend and its file dialog service.
+    explicit QtBackend(tk::Application& app);
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    // Draws picture boxes: the picture named id at the box's size in pixels.
+    using PictureProvider = std::function<QPixmap(const std::string& id, QSize size)>;
+    void setPictureProvider(PictureProvider p);
+
+    void formLoaded(tk::Form& form) override;
+    void formDestroying(tk::Form& form) override;
+    void sync() override;
+    void quit() override;
+
+    // The top-level window of a loaded form (null when it has none).
+    QWidget* window(const tk::Form& form) const;
+    // The widget that draws a control (null for timers and file dialogs).
+    QWidget* widget(const tk::Control& control) const;
+
+    tk::Application& app() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d_;
+};
+
+// The installed design fonts: "MS Sans Serif" -> a sans serif, "Courier" -> a monospace,
+// "Copperplate Gothic Bold" -> a bold serif in capitals.
+QFont mapFont(const tk::Font& font);
+
+// The form's window as drawn now (changes applied first); null image when the form has no window.
+QImage grabForm(tk::Form& form);
+// Saves grabForm() as a PNG; false when nothing could be written.
+bool saveScreenshot(tk::Form& form, const std::string& path);
+
+}  // namespace tk::qt

@@ -1,0 +1,149 @@
+// Picking a control file through an editor window's file dialog.
+
+#include "EditorTest.h"
+#include "editors/frmCasino.h"
+#include "editors/frmScenario.h"
+#include "editors/frmStrategy.h"
+
+namespace {
+
+using PickingTest = EditorTest;
+
+struct NameCase {
+    std::string path;          // what the dialog returns; empty = cancel
+    int flag;
+    std::string baseName;      // when accepted
+    std::string message;       // Label1 afterwards; empty = unchanged
+};
+
+// Strategy and scenario picks read nothing, so a name of a file that does not exist is accepted.
+TEST_F(PickingTest, StrategyPickJudgesTheChosenName) {
+    const NameCase cases[] = {
+        {"/games/tight.str", 1, "tight", ""},
+        {"/games/Tight.Str", 1, "Tight", ""},
+        {"/games/a.b.str", 1, "a", ""},
+        {"/games/mystrat", 1, "mystrat", ""},
+        {"/games/notes.txt", 0, "", "File selected is not a Strategy File"},
+        {"/games/tight.scn", 0, "", "File selected is not a Strategy File"},
+        {"", 0, "", "No Strategy file was Opened"},
+    };
+    auto& w = app.form<bj::frmStrategy>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        w.Label1.setCaption("before");
+        app.state().SelectedStrategyFile = "previous";
+        c.path.empty() ? dialogs->cancel() : dialogs->choose(c.path);
+        w.SelectStrategyFile();
+        EXPECT_EQ(app.state().StrategyFileSelected, c.flag);
+        EXPECT_EQ(app.state().SelectedStrategyFile, c.flag ? c.baseName : "previous");
+        EXPECT_EQ(w.Label1.caption(), c.message.empty() ? "before" : c.message);
+        EXPECT_EQ(w.strChange.enabled(), c.flag == 1);
+        EXPECT_EQ(w.strSave.enabled(), c.flag == 1);
+    }
+    const auto& req = dialogs->requests().back();
+    EXPECT_FALSE(req.save);
+    EXPECT_EQ(req.title, "Select a Strategy File");
+    EXPECT_EQ(req.description, "Strategy Files");
+    EXPECT_EQ(req.pattern, "*.str");
+}
+
+TEST_F(PickingTest, ScenarioPickJudgesTheChosenName) {
+    const NameCase cases[] = {
+        {"/games/loose.scn", 1, "loose", ""},
+        {"/games/Loose.SCN", 1, "Loose", ""},
+        {"/games/x.str.scn", 1, "x", ""},
+        {"/games/bare", 1, "bare", ""},
+        {"/games/loose.str", 0, "", "File selected is not a Scenario File"},
+        {"", 0, "", "No Scenario file was Opened"},
+    };
+    auto& w = app.form<bj::frmScenario>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        w.Label1.setCaption("before");
+        c.path.empty() ? dialogs->cancel() : dialogs->choose(c.path);
+        w.SelectScenarioFile();
+        EXPECT_EQ(app.state().ScenarioFileSelected, c.flag);
+        if (c.flag) EXPECT_EQ(app.state().SelectedScenarioFile, c.baseName);
+        EXPECT_EQ(w.Label1.caption(), c.message.empty() ? "before" : c.message);
+    }
+    EXPECT_EQ(dialogs->requests().back().title, "Select a Scenario File");
+    EXPECT_EQ(dialogs->requests().back().pattern, "*.scn");
+}
+
+TEST_F(PickingTest, CasinoPickReadsTheRulesOrChangesNothing) {
+    auto& w = app.form<bj::frmCasino>();  // its load reads BaseCasino.cas: 0, 4, 8
+    auto& st = app.state();
+    ASSERT_EQ(st.SplitsAllowed, 4);
+
+    dialogs->choose(data("picked.cas"));
+    w.SelectCasinoFile();
+    EXPECT_EQ(st.CasinoFileSelected, 1);
+    EXPECT_EQ(st.SelectedCasinoFile, "picked");
+    EXPECT_EQ(st.DealerStopRule, 1);
+    EXPECT_EQ(st.SplitsAllowed, 11);
+    EXPECT_EQ(st.NumberOfDecks, 2);
+    EXPECT_EQ(w.Label1.caption(), "picked Casino file is open");
+    EXPECT_EQ(dialogs->requests().back().title, "Select a Casino File");
+    EXPECT_EQ(dialogs->requests().back().pattern, "*.cas");
+
+    const struct {
+        std::string path;
+        std::string message;
+    } failures[] = {
+        {data("two_numbers.cas"), "No Casino file was Opened"},
+        {data("no_such_file.cas"), "No Casino file was Opened"},
+        {data("picked.cas.txt"), "File selected is not a Casino File"},
+        {"", "No Casino file was Opened"},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.path);
+        f.path.empty() ? dialogs->cancel() : dialogs->choose(f.path);
+        w.SelectCasinoFile();
+        EXPECT_EQ(st.CasinoFileSelected, 0);
+        EXPECT_EQ(st.SelectedCasinoFile, "picked");
+        EXPECT_EQ(st.DealerStopRule, 1);
+        EXPECT_EQ(st.SplitsAllowed, 11);
+        EXPECT_EQ(st.NumberOfDecks, 2);
+        EXPECT_EQ(w.Label1.caption(), f.message);
+    }
+}
+
+// The way the simulation and interactive windows pick: load the editor, hide it, pick, unload.
+TEST_F(PickingTest, PickThroughAHiddenEditorWindow) {
+    app.registerForm<CallerForm>();
+    auto& caller = app.form<CallerForm>();
+    auto& st = app.state();
+    dialogs->choose("/elsewhere/tight.str");
+    dialogs->choose("/elsewhere/notes.txt");
+    dialogs->choose(data("hard_unlimited_6.cas"));
+
+    app.runEvent([&] {
+        auto& s = app.form<bj::frmStrategy>();
+        s.hide();
+        s.SelectStrategyFile();
+        s.unload();
+        auto& c = app.form<bj::frmScenario>();
+        c.hide();
+        c.SelectScenarioFile();
+        EXPECT_EQ(c.Label1.caption(), "File selected is not a Scenario File");
+        c.unload();
+        auto& k = app.form<bj::frmCasino>();
+        k.hide();
+        k.SelectCasinoFile();
+        k.unload();
+    });
+    EXPECT_EQ(st.StrategyFileSelected, 1);
+    EXPECT_EQ(st.SelectedStrategyFile, "tight");
+    EXPECT_EQ(st.ScenarioFileSelected, 0);
+    EXPECT_EQ(st.CasinoFileSelected, 1);
+    EXPECT_EQ(st.SelectedCasinoFile, "hard_unlimited_6");
+    EXPECT_EQ(st.SplitsAllowed, 11);
+    EXPECT_EQ(st.NumberOfDecks, 6);
+    EXPECT_EQ(app.find<bj::frmStrategy>(), nullptr);
+    EXPECT_EQ(app.find<bj::frmScenario>(), nullptr);
+    EXPECT_EQ(app.find<bj::frmCasino>(), nullptr);
+    EXPECT_EQ(app.activeForm(), &caller);
+    EXPECT_FALSE(app.finished());
+}
+
+}  // namespace
