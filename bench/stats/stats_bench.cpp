@@ -27,7 +27,11 @@ public:
     explicit frmPlay(tk::Application& app) : tk::Form(app, kName) {}
 };
 
+// The offscreen platform warns about every raise(); the figures need no such noise.
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 QApplication& qtApp() {
+    qInstallMessageHandler(quiet);
     static int argc = 1;
     static char arg0[] = "stats_bench";
     static char* argv[] = {arg0, nullptr};

@@ -37,8 +37,9 @@ public:
     TextWriter& number(double value);
     TextWriter& number(std::int64_t value);
     TextWriter& number(int value) { return number(static_cast<std::int64_t>(value)); }
-    // Bare text. A text that would not read back bare (empty, holding a comma, ...) is written
-    // quoted instead, so a file we write always reads back as it was.
+    // Bare text. A bare text runs to the line end for the reader, so it reads back only as the last
+    // item of its line. A text that would not read back bare (empty, holding a comma, ...) is
+    // written quoted instead, so such a file still reads back as it was.
     TextWriter& text(std::string_view value);
     // Quoted text, as the interactive dump writes every text. A double quote inside cannot read
     // back; check quotedTextReadsBack() first where that matters.

@@ -1,1 +1,146 @@
+// The casino window: option buttons over the casino rules, Open and Save.
+
 #include "EditorTest.h"
+#include "control/ControlFiles.h"
+#include "editors/frmCasino.h"
+#include "state/Files.h"
+
+namespace {
+
+class CasinoTest : public EditorTest {
+protected:
+    bj::frmCasino& window() { return app.form<bj::frmCasino>(); }
+    bj::frmCasino& openFile(const std::string& path) {
+        auto& w = window();
+        dialogs->choose(path);
+        w.mnuCasino[0].click();
+        return w;
+    }
+    // Which button of each frame is on (-1 none; more than one on gives -2).
+    template <class A>
+    static int on(const A& buttons) {
+        int found = -1;
+        for (int i = 0; i < buttons.size(); ++i)
+            if (buttons[i].value()) found = found == -1 ? i : -2;
+        return found;
+    }
+    std::array<int, 3> rules() {
+        auto& st = app.state();
+        return {st.DealerStopRule, st.SplitsAllowed, st.NumberOfDecks};
+    }
+    bj::CasinoFile saveAs(bj::frmCasino& w, const std::string& path) {
+        dialogs->choose(path);
+        w.mnuCasino[1].click();
+        auto c = bj::readCasinoFile(bj::baseNameOf(path) + ".cas");
+        EXPECT_TRUE(c);
+        return c.value_or(bj::CasinoFile{-1, -1, -1});
+    }
+};
+
+TEST_F(CasinoTest, LoadShowsTheDefaultCasino) {
+    app.state().SplitsAllowed = 9;
+    auto& w = window();
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.caption(), "Casino");
+    EXPECT_EQ(w.Label1.caption(), "No Casino file is open");
+    EXPECT_EQ(slurp("BaseCasino.cas")->size(), 33u);
+    EXPECT_EQ(rules(), (std::array<int, 3>{0, 4, 8}));
+    EXPECT_EQ(on(w.Option1), 0);
+    EXPECT_EQ(on(w.optSpl), 3);
+    EXPECT_EQ(on(w.optDecks), 6);
+    EXPECT_EQ(w.optSpl[10].caption(), "Unlimited");
+    EXPECT_EQ(w.optDecks[0].caption(), "2");
+    EXPECT_EQ(w.mnuCasino[0].caption(), "Open Casino File");
+    EXPECT_EQ(w.mnuCasino[1].caption(), "Save Casino File");
+}
+
+TEST_F(CasinoTest, ClicksChangeTheRulesAtOnce) {
+    auto& w = window();
+    w.optSpl[10].click();
+    EXPECT_EQ(app.state().SplitsAllowed, 11);
+    w.optDecks[0].click();
+    EXPECT_EQ(app.state().NumberOfDecks, 2);
+    w.Option1[1].click();
+    EXPECT_EQ(app.state().DealerStopRule, 1);
+    EXPECT_EQ(on(w.Option1), 1);
+    EXPECT_EQ(on(w.optSpl), 10);
+    EXPECT_EQ(on(w.optDecks), 0);
+    EXPECT_FALSE(slurp("BaseCasino.cas")->starts_with(" 1"));  // nothing written
+}
+
+TEST_F(CasinoTest, OpenSetsTheButtons) {
+    const struct {
+        std::string file;
+        std::array<int, 3> rules;   // afterwards
+        std::array<int, 3> buttons;  // on in each frame, -1 none
+    } cases[] = {
+        {"hard_unlimited_6.cas", {1, 11, 6}, {1, 10, 4}},
+        {"rule2.cas", {0, 4, 8}, {0, 3, 6}},      // a rule other than 0 or 1 becomes 0
+        {"splits12.cas", {0, 12, 8}, {0, -1, 6}},  // out of range: no button, value kept
+        {"decks9.cas", {0, 4, 9}, {0, 3, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto& w = openFile(data(c.file));
+        EXPECT_EQ(w.Label1.caption(), bj::baseNameOf(c.file) + " Casino file is open");
+        EXPECT_EQ(rules(), c.rules);
+        EXPECT_EQ(on(w.Option1), c.buttons[0]);
+        EXPECT_EQ(on(w.optSpl), c.buttons[1]);
+        EXPECT_EQ(on(w.optDecks), c.buttons[2]);
+        // Save writes the rules as held, out-of-range values unchanged.
+        const auto saved = saveAs(w, "/x/" + bj::baseNameOf(c.file) + "_saved.cas");
+        EXPECT_EQ((std::array<int, 3>{saved.dealerStopRule, saved.splitsAllowed, saved.numberOfDecks}), c.rules);
+    }
+}
+
+TEST_F(CasinoTest, RefusedOrCancelledOpenChangesNothing) {
+    auto& w = openFile(data("hard_unlimited_6.cas"));
+    for (const std::string& path : {std::string("/x/rules.txt"), std::string(""), data("two_numbers.cas")}) {
+        SCOPED_TRACE(path);
+        path.empty() ? dialogs->cancel() : dialogs->choose(path);
+        w.mnuCasino[0].click();
+        EXPECT_EQ(w.Label1.caption(), path == "/x/rules.txt" ? "File selected is not a Casino File" : "No Casino file was Opened");
+        EXPECT_EQ(rules(), (std::array<int, 3>{1, 11, 6}));
+        EXPECT_EQ(on(w.Option1), 1);
+        EXPECT_EQ(on(w.optSpl), 10);
+        EXPECT_EQ(on(w.optDecks), 4);
+    }
+}
+
+TEST_F(CasinoTest, SaveWritesTheBareNameInTheWorkingDirectory) {
+    auto& w = window();
+    w.Option1[1].click();
+    w.optSpl[0].click();
+    dialogs->choose("/high/roller/high.stakes.cas");
+    w.mnuCasino[1].click();
+    EXPECT_EQ(w.Label1.caption(), "high Casino file was saved");
+    EXPECT_EQ(app.state().SelectedCasinoFile, "high");
+    EXPECT_EQ(w.CommonDialog1.fileName(), "high.CAS");
+    const std::string zone(12, ' ');
+    EXPECT_EQ(slurp("high.CAS"), " 1" + zone + " 1" + zone + " 8 \r\n");
+    EXPECT_TRUE(dialogs->requests().back().save);
+    EXPECT_EQ(dialogs->requests().back().pattern, "*.cas");
+}
+
+TEST_F(CasinoTest, SaveCancelledWritesNothing) {
+    auto& w = window();
+    app.state().SelectedCasinoFile = "kept";
+    const auto before = files();
+    dialogs->cancel();
+    w.mnuCasino[1].click();
+    EXPECT_EQ(w.Label1.caption(), "A Casino File was not saved.");
+    EXPECT_EQ(app.state().SelectedCasinoFile, "kept");
+    EXPECT_EQ(files(), before);
+}
+
+// The main window's registry step reloads BaseCasino.cas into the rules; a Save then writes those,
+// whatever the buttons show.
+TEST_F(CasinoTest, SaveWritesTheRulesNotTheButtons) {
+    auto& w = openFile(data("hard_unlimited_6.cas"));
+    bj::LoadControlFileRegistry(app.state());
+    EXPECT_EQ(on(w.optSpl), 10);
+    const auto saved = saveAs(w, "/x/after.cas");
+    EXPECT_EQ(saved, (bj::CasinoFile{0, 4, 8}));
+}
+
+}  // namespace

@@ -63,7 +63,9 @@ TEST_F(PickingTest, ScenarioPickJudgesTheChosenName) {
         c.path.empty() ? dialogs->cancel() : dialogs->choose(c.path);
         w.SelectScenarioFile();
         EXPECT_EQ(app.state().ScenarioFileSelected, c.flag);
-        if (c.flag) EXPECT_EQ(app.state().SelectedScenarioFile, c.baseName);
+        if (c.flag) {
+            EXPECT_EQ(app.state().SelectedScenarioFile, c.baseName);
+        }
         EXPECT_EQ(w.Label1.caption(), c.message.empty() ? "before" : c.message);
     }
     EXPECT_EQ(dialogs->requests().back().title, "Select a Scenario File");

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "help/HelpFile.h"
 #include "help/HelpRecord.h"
 #include "help/Register.h"
@@ -97,6 +99,8 @@ struct LookupCase {
     int first, last;             // record 1's range as stored by the lookup
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
 class Lookup : public HelpTest, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(Lookup, ShowsTheTopicOrCouldNotFind) {
@@ -138,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"TextBelowRecordOne", {{5, {"#Casino#", -1, 0}}}, 42, "#Casino#", "\r\n\r\n", 2, 20},
         // The index range pointing past the end: every compared record is blank.
         LookupCase{"IndexPastTheEnd", {{1, {"", 60, 70}}}, 42, "#Casino#", "Could not find #Casino#", 60, 70},
-        // A file cut inside the last text record: the missing bytes read as blanks.
-        LookupCase{"CutShort", {{42, {"-", 0, 0}}}, 41, "#Casino#", "Casino Window\r\n\r\n\r\n", 2, 20}),
+        // The file ends before the topic's last line.
+        LookupCase{"LastLinePastTheEnd", {{42, {"-", 0, 0}}}, 41, "#Casino#", "Casino Window\r\n\r\n\r\n", 2, 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpTest, NoHelpFileReadsBlankRecords) {
@@ -328,6 +332,8 @@ struct ToolError {
     std::string source;
     const char* message;
 };
+void PrintTo(const ToolError& c, std::ostream* os) { *os << c.name; }
+
 class ToolRefuses : public HelpTest, public ::testing::WithParamInterface<ToolError> {};
 
 TEST_P(ToolRefuses, BadSourceWritesNothing) {

@@ -32,7 +32,11 @@ public:
     void formLoaded(tk::Form& form) override;
     void formDestroying(tk::Form& form) override;
     void sync() override;
+    // Ends exec() when the program is over; does nothing outside it (tests drive Qt themselves).
     void quit() override;
+
+    // Runs Qt's event loop until the toolkit says the program is over (returns at once when it is).
+    int exec();
 
     // The top-level window of a loaded form (null when it has none).
     QWidget* window(const tk::Form& form) const;

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "simulation/TableDisplay.h"
+#include "toolkit/toolkit.h"
+
+namespace bj {
+
+// The interactive table: the user deals, hits, stays, doubles down and splits under the current
+// casino's rules, with the bet taken from a scroll bar. The round runs on the engine's operations
+// and the shared table display; the window keeps no state beyond what its controls show.
+class frmInteractive : public tk::Form {
+public:
+    static constexpr const char* kName = "frmInteractive";
+    explicit frmInteractive(tk::Application& app);
+    ~frmInteractive() override;
+
+    // Card boxes first, so every other control lies above the cards.
+    tk::ControlArray<tk::PictureBox> Image1 = cardRow("Image1", false);
+    tk::ControlArray<tk::PictureBox> Image2 = cardRow("Image2", true);
+
+    tk::Label Label1{*this, "Label1"};
+    tk::Label Label4{*this, "Label4"};
+    tk::Label lblSplit{*this, "lblSplit"};
+    tk::Label lblHandSplit{*this, "lblHandSplit"};
+    tk::ScrollBar scrHandSplit{*this, "scrHandSplit", tk::Orientation::Vertical};
+    tk::TextBox txtEvaluation{*this, "txtEvaluation"};
+    tk::TextBox txtHandCount{*this, "txtHandCount"};
+    tk::TextBox txtDealerCount{*this, "txtDealerCount"};
+    tk::CommandButton comSplit{*this, "comSplit"};
+    tk::CommandButton comDD{*this, "comDD"};
+    tk::CommandButton comHit{*this, "comHit"};
+    tk::CommandButton comStay{*this, "comStay"};
+    tk::CommandButton comDeal{*this, "comDeal"};
+    tk::Label lblConLoss{*this, "lblConLoss"};
+    tk::Label ConLoss{*this, "ConLoss"};
+    tk::Label lblConWin{*this, "lblConWin"};
+    tk::Label ConWin{*this, "ConWin"};
+    tk::Label lblGcumPrevious{*this, "lblGcumPrevious"};
+    tk::Label GcumPrevious{*this, "GcumPrevious"};
+    tk::Label lblGcumCurrent{*this, "lblGcumCurrent"};
+    tk::Label GcumCurrent{*this, "GcumCurrent"};
+    tk::Label lblGnetPrvious{*this, "lblGnetPrvious"};
+    tk::Label GnetPrevious{*this, "GnetPrevious"};
+    tk::Label lblGnetCurrent{*this, "lblGnetCurrent"};
+    tk::Label GnetCurrent{*this, "GnetCurrent"};
+    tk::Label lblGbetCurrent{*this, "lblGbetCurrent"};
+    tk::Label GbetCurrent{*this, "GbetCurrent"};
+    tk::Label lblGbetNext{*this, "lblGbetNext"};
+    tk::Label GbetNext{*this, "GbetNext"};
+    tk::ScrollBar HScroll1{*this, "HScroll1", tk::Orientation::Horizontal};
+    tk::Label Label2{*this, "Label2"};
+    tk::Label lblPctShoe{*this, "lblPctShoe"};
+    tk::Label ReshufInd{*this, "ReshufInd"};
+
+    // Menus, in menu-bar order: "Interactive", "Display Data", "Select Casino", then "Help".
+    tk::ControlArray<tk::MenuItem> mnuInter = topMenus({"Interactive", "Display Data", "Select Casino"});
+    tk::MenuItem RestartInteractive{*this, "RestartInteractive", "Restart", &mnuInter[0]};
+    tk::MenuItem SaveData{*this, "SaveData", "Save Interactive Data", &mnuInter[0]};
+    tk::MenuItem RecallData{*this, "RecallData", "Recall Interactive Data", &mnuInter[0]};
+    tk::ControlArray<tk::MenuItem> mnuIntDisplay = subMenu(1, "mnuIntDisplay",
+        {"Simulation Statistics", "Histogram", "Strategy Statistics", "Display Casino Rules"});
+    tk::MenuItem InterHelp{*this, "InterHelp", "Help"};
+    tk::MenuItem InteractivePrimaryHelp{*this, "InteractivePrimaryHelp", " Primary Help", &InterHelp};
+    tk::MenuItem InteractiveQuickHelp{*this, "InteractiveQuickHelp", "Quick Help", &InterHelp};
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    void RestartInteractive_Click();
+    void SaveData_Click();
+    void RecallData_Click();
+    void mnuInter_Click(int index);
+    void mnuIntDisplay_Click(int index);
+    void HScroll1_Change();
+    void InteractivePrimaryHelp_Click();
+    void InteractiveQuickHelp_Click();
+
+    // The round.
+    void comDeal_Click();
+    void comHit_Click();
+    void comDD_Click();
+    void comSplit_Click();
+    void comStay_Click();
+    void scrHandSplit_Change();
+    // The end of a round: judged, settled, collected, reshuffled when due, display windows
+    // refreshed. Bound to no control.
+    void EndRound();
+
+    // This window's table controls, for the table display.
+    TableControls table();
+
+private:
+    tk::ControlArray<tk::PictureBox> cardRow(const char* name, bool dealerRow);
+    tk::ControlArray<tk::MenuItem> topMenus(std::initializer_list<const char*> captions);
+    tk::ControlArray<tk::MenuItem> subMenu(int parent, const char* name, std::initializer_list<const char*> captions);
+
+    // Start of play; false when the registry, the casino file or "BaseStrategy.str" could not be
+    // read: lblSplit then names the file and Deal stays disabled.
+    bool StartPlay();
+    void Restart();
+    void SelectCasino();
+    void showCannotRead(const std::string& fileName);
+    void draw(int action);
+    void showPercentOfShoeUsed();
+    // comSplit is on when the current hand holds exactly two cards of equal value.
+    void setSplitByPair();
+
+    struct EngineSide;
+    std::unique_ptr<EngineSide> engine_;
+};
+
+}  // namespace bj

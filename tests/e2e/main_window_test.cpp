@@ -1,0 +1,92 @@
+// The program's main window on real Qt windows, started as the program starts it, in a fresh
+// working directory; leaves a screenshot in the build tree for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenuBar>
+#include <filesystem>
+
+#include "forms.h"
+#include "qt_app.h"
+#include "toolkit/qt/QtBackend.h"
+#include "toolkit/toolkit.h"
+
+#if __has_include("assets/CardArt.h")
+#include "assets/CardArt.h"
+#define BJ_HAS_ASSETS 1
+#endif
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() : backend(app) {
+#ifdef BJ_HAS_ASSETS
+        backend.setPictureProvider(
+            [](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
+#endif
+        bj::registerAllForms(app);
+    }
+    QApplication& qt = e2e::qtApp();
+    e2e::TempWorkDir dir;
+    tk::Application app;
+    tk::qt::QtBackend backend;
+};
+
+TEST_F(MainWindow, OpensMaximizedWithItsLabelAndMenusAndLooksFinished) {
+    tk::Form* main = app.show("frmBJMain");
+    ASSERT_NE(main, nullptr) << "frmBJMain is not registered";
+    QWidget* win = backend.window(*main);
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(e2e::waitFor([&] { return win->isVisible() && QApplication::activeWindow() == win; }));
+    e2e::settle(100);
+
+    EXPECT_EQ(win->windowTitle(), "Blackjack Simulation Main");
+    EXPECT_TRUE(win->isMaximized());
+    EXPECT_FALSE(win->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(win->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    const QList<QLabel*> labels = win->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0]->text().split('\n'),
+              (QStringList{"Kestrin BlackJack - Version 9602", "   Enjoy!", "",
+                           "Use the mouse and left-click on Help for more information"}));
+    EXPECT_TRUE(labels[0]->isVisible());
+
+    auto* bar = win->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList items;
+    for (QAction* a : bar->actions()) {
+        items << a->text();
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_TRUE(a->isVisible()) << a->text().toStdString();
+        EXPECT_EQ(a->menu(), nullptr) << "top-level items act by themselves";
+    }
+    EXPECT_EQ(items, (QStringList{"Strategy", "Scenario", "Casino", "Simulation", "Interactive", "Help"}));
+
+    // The first activation ran the registry step in the working directory.
+    for (const char* f : {"BaseStrategy.str", "BaseScenario.scn", "BaseCasino.cas", "BJCon.con"})
+        EXPECT_TRUE(std::filesystem::exists(dir.path() + "/" + f)) << f;
+
+    const std::string shot = std::string(BJ_SCREENSHOT_DIR) + "/frmBJMain.png";
+    ASSERT_TRUE(tk::qt::saveScreenshot(*main, shot));
+    const QImage img(QString::fromStdString(shot));
+    ASSERT_FALSE(img.isNull());
+    const QPoint inLabel = labels[0]->mapTo(win, QPoint(labels[0]->width() - 5, labels[0]->height() / 2));
+    EXPECT_EQ(img.pixelColor(inLabel), QColor(0, 128, 0));  // the dark green label
+    const QPoint client = bar->mapTo(win, QPoint(5, bar->height() + 5));
+    EXPECT_EQ(img.pixelColor(client), QColor(0, 128, 0));  // and window
+}
+
+TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgram) {
+    tk::Form* main = app.show("frmBJMain");
+    ASSERT_NE(main, nullptr);
+    QWidget* win = backend.window(*main);
+    ASSERT_TRUE(e2e::waitFor([&] { return win->isVisible(); }));
+    win->close();
+    EXPECT_TRUE(app.finished());
+    EXPECT_TRUE(app.loadedForms().empty());
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Fixtures.h"
+
+namespace {
+
+using bjtest::Table;
+
+bool called(const Table& t, const std::string& call) {
+    return std::find(t.sim.calls.begin(), t.sim.calls.end(), call) != t.sim.calls.end();
+}
+
+// Every card of the shoe in exactly one place once the round's cards are collected.
+void expectWholeShoe(const bj::ProgramState& st) {
+    const int n = 52 * st.ShoeDeckCount;
+    ASSERT_LE(st.ShoePosition, n);
+    ASSERT_EQ(st.ShoePosition, st.DiscardCount);
+    std::array<int, 11> c{};
+    for (int k = st.ShoePosition + 1; k <= n; ++k) ++c[st.Shoe[k]];
+    for (int k = 1; k <= st.DiscardCount; ++k) ++c[st.DiscardTray[k]];
+    ASSERT_EQ(c, bjtest::shoeCounts(st.ShoeDeckCount));
+}
+
+// Two decks: one seat, so positions 2, 3, 4, 5 are the player's first card, the dealer's hole
+// card, the player's second card and the dealer's up card; the rest of the shoe starts with tens.
+TEST(PlayRound, DealerPeekEndsTheHandButKeepsTheDecision) {
+    for (auto dealer : {std::pair{1, 10}, std::pair{10, 1}}) {
+        Table t(2);
+        bjtest::stackShoe(t.st, 2, {6, dealer.first, 4, dealer.second});
+        bj::PlayRound(t.st, t.ctx);
+        EXPECT_EQ(t.st.HandCardCounts[1], 2);  // the double down was not carried out
+        EXPECT_EQ(t.st.HandDoubledFlags[1], 1);
+        EXPECT_EQ(t.st.DealerHasBlackjack, 1);
+        EXPECT_EQ(t.st.DealerCardCount, 2);
+        EXPECT_TRUE(t.st.ShoePosition == 6 || t.st.ShoePosition == 7);  // one pass's skip of 1 or 2
+        EXPECT_EQ(t.st.HandOutcomeTexts[1], "Dealer Wins");
+        EXPECT_EQ(t.st.PlayerBankroll, 395);  // one stake only against a dealer blackjack
+        EXPECT_EQ(t.st.DoubleDownHands, 1);
+        EXPECT_FALSE(called(t, "note Double Down"));
+        expectWholeShoe(t.st);
+    }
+}
+
+struct RoundCase {
+    const char* name;
+    int decks, rule;
+    std::vector<int> stack;
+    int dealerCards;
+    std::vector<int> handCardCounts;
+    std::vector<std::string> outcomes;
+    double bankroll;
+    int blackjack = 0;
+};
+
+TEST(PlayRound, StackedRounds) {
+    const RoundCase cases[] = {
+        {"player blackjack, dealer shows 16 and still draws", 2, 0, {1, 10, 10, 6}, 3, {2}, {"Hand Wins"}, 407.5, 1},
+        {"the only hand busts: the dealer takes no card", 2, 0, {10, 10, 6, 6}, 2, {3}, {"Hand Busts"}, 395},
+        {"split aces take one card each, no blackjack", 2, 0, {1, 10, 1, 7}, 2, {2, 2}, {"Hand Wins", "Hand Wins"}, 410},
+        {"double down: one card, then it stands", 2, 0, {6, 10, 5, 7}, 2, {3}, {"Hand Wins"}, 410},
+        {"rule 0: ace and six stands", 2, 0, {10, 1, 9, 6}, 2, {2}, {"Hand Wins"}, 405},
+        {"rule 1: ace and six draws", 2, 1, {10, 1, 9, 6}, 3, {2}, {"Hand Wins"}, 405},
+        {"another rule plays as rule 0", 2, 7, {10, 1, 9, 6}, 2, {2}, {"Hand Wins"}, 405},
+        {"dealer busts", 2, 0, {10, 10, 7, 6}, 3, {2}, {"Dealer Busts"}, 405},
+        {"push", 2, 0, {10, 10, 8, 8}, 2, {2}, {"Push"}, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t(c.decks, c.rule);
+        bjtest::stackShoe(t.st, c.decks, c.stack);
+        bj::PlayRound(t.st, t.ctx);
+        EXPECT_EQ(t.st.DealerCardCount, c.dealerCards);
+        ASSERT_EQ(t.st.HandsInPlay, static_cast<int>(c.handCardCounts.size()));
+        for (int h = 1; h <= t.st.HandsInPlay; ++h) {
+            EXPECT_EQ(t.st.HandCardCounts[h], c.handCardCounts[h - 1]) << "hand " << h;
+            EXPECT_EQ(t.st.HandOutcomeTexts[h], c.outcomes[h - 1]) << "hand " << h;
+            EXPECT_EQ(t.st.HandBlackjackFlags[h], c.blackjack);
+        }
+        EXPECT_DOUBLE_EQ(t.st.PlayerBankroll, c.bankroll);
+        EXPECT_EQ(t.st.TotalHands, t.st.HandsInPlay);
+        expectWholeShoe(t.st);
+    }
+}
+
+TEST(PlayRound, WhatTheWindowIsAskedToShow) {
+    Table t(2);
+    bjtest::stackShoe(t.st, 2, {6, 10, 5, 7});  // 11 doubles, draws a ten, dealer 17
+    bj::PlayRound(t.st, t.ctx);
+    EXPECT_EQ(t.display.actions, (std::vector<int>{1, 2, 3, 3, 4, 5, 7, 8}));
+    EXPECT_EQ(t.sim.calls, (std::vector<std::string>{"refresh", "hide", "note Double Down"}));
+    // The percent after the deal, after the drawn card and at the dealer's pass.
+    ASSERT_EQ(t.display.percentPositions.size(), 3u);
+    EXPECT_EQ(t.display.percentPositions[0], 5);
+    EXPECT_EQ(t.display.percentPositions[1], 6);
+    EXPECT_EQ(t.st.DoubleDownWins, 1);
+}
+
+TEST(PlayRound, SplitControlsWithTheCardDisplayOnAndOff) {
+    for (int display : {1, 0}) {
+        Table t(2);
+        t.st.CardDisplayEnabled = display;
+        bjtest::stackShoe(t.st, 2, {1, 10, 1, 7});
+        bj::PlayRound(t.st, t.ctx);
+        EXPECT_EQ(t.st.SplitHands, 2);
+        EXPECT_EQ(t.st.AcesSplit, 1);
+        if (display) {
+            EXPECT_EQ(t.sim.calls, (std::vector<std::string>{"refresh", "hide", "handsplit 1",
+                                                             "splitcount 2 hand split shown", "review"}));
+        } else {
+            EXPECT_EQ(t.sim.calls, (std::vector<std::string>{"refresh", "hide", "splitcount 2 hand split hidden"}));
+            EXPECT_EQ(t.display.actions, (std::vector<int>{1, 8}));  // money only; the win skips the upgrade
+        }
+    }
+}
+
+// Pairs of eights split up to each limit; a pair at the limit is played on.
+TEST(PlayRound, ResplitsUpToTheLimit) {
+    struct Case { int splits, hands; };
+    for (auto c : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 4}, Case{10, 10}, Case{11, 11}}) {
+        SCOPED_TRACE(c.splits);
+        Table t(4, 0, c.splits);
+        t.st.StrategyRowCells[8] = "YYYYYYYYYY";
+        // Four decks: three seats, two cards skipped after each of the player's first two cards.
+        std::vector<int> stack = {8, 2, 2, 10, 8, 2, 2, 7};
+        for (int i = 0; i < 12; ++i) stack.push_back(8);
+        bjtest::stackShoe(t.st, 4, stack);
+        bj::PlayRound(t.st, t.ctx);
+        EXPECT_EQ(t.st.HandsInPlay, c.hands);
+        EXPECT_EQ(t.st.SplitHands, c.hands);
+        for (int h = 1; h <= t.st.HandsInPlay; ++h) {
+            EXPECT_EQ(t.st.HandCards[1][h], 8) << h;
+            EXPECT_GE(t.st.HandCardCounts[h], 2) << h;
+        }
+        expectWholeShoe(t.st);
+    }
+}
+
+// Hands are played in order 1, 2, 3: a second eight on hand 1 splits again before hand 2 draws.
+TEST(PlayRound, SplitHandsArePlayedInOrder) {
+    Table t(2, 0, 4);
+    t.st.StrategyRowCells[8] = "YYYYYYYYYY";
+    // Hand 1: 8, 8 -> split; new 8 -> split; new 3 -> 11 doubles with a 9 (20).
+    // Hand 2: 8 + 10 = 18 stands. Hand 3: 8 + 2 = 10 doubles with a 10 (20).
+    bjtest::stackShoe(t.st, 2, {8, 10, 8, 7, 8, 3, 9, 10, 2, 10});
+    bj::PlayRound(t.st, t.ctx);
+    ASSERT_EQ(t.st.HandsInPlay, 3);
+    EXPECT_EQ((std::vector<int>{t.st.HandCards[1][1], t.st.HandCards[2][1], t.st.HandCards[3][1]}),
+              (std::vector<int>{8, 3, 9}));
+    EXPECT_EQ(t.st.HandCards[2][2], 10);
+    EXPECT_EQ(t.st.HandCards[2][3], 2);
+    EXPECT_EQ(t.st.HandCards[3][3], 10);
+    EXPECT_EQ((std::vector<int>{t.st.HandHardTotals[1], t.st.HandHardTotals[2], t.st.HandHardTotals[3]}),
+              (std::vector<int>{20, 18, 20}));
+    EXPECT_EQ((std::vector<int>{t.st.HandDoubledFlags[1], t.st.HandDoubledFlags[2], t.st.HandDoubledFlags[3]}),
+              (std::vector<int>{1, 0, 1}));
+    // Dealer 17: 20 and 20 doubled win, 18 wins: 10 + 5 + 10.
+    EXPECT_DOUBLE_EQ(t.st.PlayerBankroll, 425);
+}
+
+TEST(PlayRound, OtherSeatsSkipCardsAtTheDeal) {
+    for (int decks = 2; decks <= 8; ++decks) {
+        for (int round = 0; round < 20; ++round) {
+            Table t(decks);
+            t.rng.reseed(100 + round);
+            bj::ResetRun(t.st, t.ctx);
+            t.display.percentPositions.clear();
+            const std::vector<int> shoe(t.st.Shoe.begin(), t.st.Shoe.end());
+            bj::PlayRound(t.st, t.ctx);
+            const int afterDeal = t.display.percentPositions.at(0);
+            const int skipped = (afterDeal - 5) / 2;  // s - 1 cards, twice
+            EXPECT_EQ((afterDeal - 5) % 2, 0);
+            if (decks <= 4)
+                EXPECT_EQ(skipped, decks - 2) << decks;
+            else
+                EXPECT_TRUE(skipped >= 0 && skipped <= 7) << decks;
+            // The dealer's first card lies s positions after the player's first.
+            EXPECT_EQ(t.st.DealerCards[1], shoe[2 + skipped + 1]);
+            EXPECT_EQ(t.st.HandCards[1][1], shoe[2]);
+            // The tray begins with the burn card and the first skip in shoe order.
+            for (int k = 0; k < skipped; ++k) EXPECT_EQ(t.st.DiscardTray[2 + k], shoe[3 + k]);
+        }
+    }
+}
+
+// A hand of fifteen cards that has neither busted nor stood stands.
+TEST(PlayRound, FifteenCardHandStands) {
+    Table t(4);
+    for (int r = 1; r <= 70; ++r) t.st.StrategyRowCells[r] = r <= 40 ? "NNNNNNNNNN" : "YYYYYYYYYY";
+    std::vector<int> stack = {1, 2, 2, 10, 1, 2, 2, 7};
+    for (int i = 0; i < 14; ++i) stack.push_back(1);  // 16 aces in four decks
+    bjtest::stackShoe(t.st, 4, stack);
+    bj::PlayRound(t.st, t.ctx);
+    EXPECT_EQ(t.st.HandCardCounts[1], 15);
+    EXPECT_EQ(t.st.HandHardTotals[1], 15);
+    EXPECT_EQ(t.st.HandOutcomeTexts[1], "Dealer Wins");
+    expectWholeShoe(t.st);
+}
+
+// A round begun at the end of the shoe goes on with the tray's cards placed behind the rest.
+TEST(PlayRound, RoundPastTheEndOfTheShoe) {
+    for (int decks : {2, 5, 8}) {
+        Table t(decks);
+        const int n = 52 * decks;
+        bj::SkipCards(t.st, t.ctx, n - 3);
+        ASSERT_EQ(t.st.ShoePosition, n - 2);
+        bj::PlayRound(t.st, t.ctx);
+        for (int p : t.display.percentPositions) EXPECT_LE(p, n);
+        expectWholeShoe(t.st);
+        EXPECT_LT(t.st.ShoePosition, n / 2);
+    }
+}
+
+}  // namespace

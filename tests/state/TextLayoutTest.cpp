@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "state/TextLayout.h"
+
+namespace {
+
+using bj::ItemReader;
+using bj::TextWriter;
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(TextWriter, WorkedExamples) {
+    // A key and its letters: the letters begin in column 15.
+    std::string line = TextWriter().number(1).text("YYYYYYYYYY").endLine().str();
+    EXPECT_EQ(line, " 1" + blanks(12) + "YYYYYYYYYY\r\n");
+    EXPECT_EQ(line.size(), 26u);
+    EXPECT_EQ(TextWriter().number(21).text("NNNNNNNNNN").endLine().str().size(), 26u);
+
+    line = TextWriter().number(0).number(4).number(8).endLine().str();
+    EXPECT_EQ(line, " 0" + blanks(12) + " 4" + blanks(12) + " 8 \r\n");
+    EXPECT_EQ(line.size(), 33u);
+
+    line = TextWriter().number(400).number(8).number(500).number(25000).endLine().str();
+    EXPECT_EQ(line, " 400" + blanks(10) + " 8" + blanks(12) + " 500" + blanks(10) + " 25000 \r\n");
+    EXPECT_EQ(line.size(), 51u);
+
+    // The dump's quoted texts and numbers.
+    line = TextWriter().number(2).number(1).number(0).number(1).endLine().str();
+    EXPECT_EQ(line.size(), 47u);
+    line = TextWriter().quoted("BaseStrategy").quoted("BaseScenario").endLine().str();
+    EXPECT_EQ(line, "\"BaseStrategy\"\"BaseScenario\"\r\n");  // the first ends in column 14
+    EXPECT_EQ(line.size(), 30u);
+    EXPECT_EQ(TextWriter().quoted("").endLine().str(), "\"\"\r\n");
+}
+
+TEST(TextWriter, ItemsAfterAFullZoneGoToTheNextZoneStart) {
+    EXPECT_EQ(TextWriter().text("abcdefghijklmno").number(1).str(), "abcdefghijklmno" + blanks(13) + " 1 ");
+    EXPECT_EQ(TextWriter().number(-1234567890123.0).number(1).str(), "-1234567890123 " + blanks(13) + " 1 ");
+    EXPECT_EQ(TextWriter().number(1).endLine().number(2).str(), " 1 \r\n 2 ");
+}
+
+TEST(TextWriter, NumbersInTheirShortestExactForm) {
+    const std::pair<double, const char*> cases[] = {
+        {5, " 5 "},      {25000, " 25000 "}, {1.5, " 1.5 "},     {0.5, " 0.5 "},
+        {-2, "-2 "},     {-0.25, "-0.25 "},  {-0.0, " 0 "},      {0.1, " 0.1 "},
+        {1e20, " 100000000000000000000 "},   {2.0 / 3, " 0.6666666666666666 "},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(TextWriter().number(value).str(), text) << value;
+    EXPECT_EQ(TextWriter().number(std::numeric_limits<std::int64_t>::max()).str(), " 9223372036854775807 ");
+    EXPECT_EQ(TextWriter().number(std::numeric_limits<std::int64_t>::min()).str(), "-9223372036854775808 ");
+}
+
+TEST(TextWriter, BareTextThatWouldNotReadBackIsQuoted) {
+    EXPECT_EQ(TextWriter().text("YYNN").str(), "YYNN");
+    EXPECT_EQ(TextWriter().text("").str(), "\"\"");
+    EXPECT_EQ(TextWriter().text("a,b").str(), "\"a,b\"");
+    EXPECT_EQ(TextWriter().text(" lead").str(), "\" lead\"");
+    EXPECT_FALSE(bj::quotedTextReadsBack("say \"hi\""));
+    EXPECT_TRUE(bj::quotedTextReadsBack("P "));
+}
+
+TEST(ItemReader, ReadsItemsAcrossLines) {
+    ItemReader in(" 1            YYYYYYYYYY\r\n 2            NNNNN  \r\n.5,+2 ,1e3\r\n\r\n  \"a, b \" , -7 \"x\"");
+    EXPECT_EQ(in.wholeInt(), 1);
+    EXPECT_EQ(in.text(), "YYYYYYYYYY");
+    EXPECT_EQ(in.number(), 2);
+    EXPECT_EQ(in.text(), "NNNNN");  // trailing blanks are not part of a bare text
+    EXPECT_EQ(in.number(), 0.5);
+    EXPECT_EQ(in.number(), 2);      // the comma after blanks goes with the number
+    EXPECT_EQ(in.number(), 1000);
+    EXPECT_EQ(in.text(), "a, b ");
+    EXPECT_EQ(in.number(), -7);
+    EXPECT_EQ(in.text(), "x");
+    EXPECT_TRUE(in.ok());
+    EXPECT_FALSE(in.number());
+    EXPECT_EQ(in.error(), ItemReader::Error::EndOfData);
+}
+
+TEST(ItemReader, TextItemsEndAtACommaOrLineEnd) {
+    ItemReader in("one,two\r\n,three four\nfive");
+    EXPECT_EQ(in.text(), "one");
+    EXPECT_EQ(in.text(), "two");
+    EXPECT_EQ(in.text(), "");  // a comma right away: an empty text
+    EXPECT_EQ(in.text(), "three four");
+    EXPECT_EQ(in.text(), "five");
+    EXPECT_TRUE(in.ok());
+}
+
+TEST(ItemReader, RefusesWhatIsNotANumber) {
+    for (const char* bad : {"abc", "5x", ",", "1e", ".", "-", "+", "inf", "nan", "0x10", "1e999", "1..2", "\x01"}) {
+        ItemReader in(bad);
+        EXPECT_FALSE(in.number()) << bad;
+        EXPECT_EQ(in.error(), ItemReader::Error::NotANumber) << bad;
+    }
+    for (const char* bad : {"2.5", "3e9", "-2147483649"}) {
+        ItemReader in(bad);
+        EXPECT_FALSE(in.wholeInt()) << bad;
+        EXPECT_EQ(in.error(), ItemReader::Error::NotWhole) << bad;
+    }
+    ItemReader big("1e19 9223372036854775808");
+    EXPECT_FALSE(big.wholeNumber());
+    EXPECT_EQ(big.error(), ItemReader::Error::NotWhole);
+    ItemReader ok("2147483647 -2147483648 4.0 9223372036854775807");
+    EXPECT_EQ(ok.wholeInt(), 2147483647);
+    EXPECT_EQ(ok.wholeInt(), -2147483647 - 1);
+    EXPECT_EQ(ok.wholeInt(), 4);
+    EXPECT_EQ(ok.wholeNumber(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST(ItemReader, TheFirstFailureSticks) {
+    ItemReader in("1 x 3");
+    EXPECT_EQ(in.number(), 1);
+    EXPECT_FALSE(in.number());
+    EXPECT_FALSE(in.number());  // "3" is not read after a failure
+    EXPECT_FALSE(in.text());
+    EXPECT_EQ(in.error(), ItemReader::Error::NotANumber);
+
+    ItemReader unclosed("\"never closed");
+    EXPECT_FALSE(unclosed.text());
+    EXPECT_EQ(unclosed.error(), ItemReader::Error::EndOfData);
+}
+
+TEST(TextLayout, WrittenItemsReadBackExactly) {
+    std::mt19937_64 gen(42);
+    std::vector<double> numbers{0.5, 1.5, -0.25, 1e-300, 1e300, 0.1, 2.0 / 3, 25000, -1};
+    for (int i = 0; i < 2000; ++i) {
+        double d;
+        const std::uint64_t bits = gen();
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) numbers.push_back(d);
+        numbers.push_back(std::ldexp(static_cast<double>(gen() % 100000), -static_cast<int>(gen() % 8)));
+    }
+    const std::vector<std::string> texts{"", "P ", "Dealer Busts", "a,b", " x ", "#BJMain#", "YYYYYYYYYY", "line\r\nend"};
+    TextWriter w;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        w.number(numbers[i]);
+        w.quoted(texts[i % texts.size()]);
+        w.text(texts[(i + 3) % texts.size()]);  // a bare text ends its line, as in a strategy file
+        w.endLine();
+    }
+    ItemReader in(w.str());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        auto n = in.number();
+        ASSERT_TRUE(n) << i;
+        EXPECT_EQ(*n, numbers[i]) << bj::layoutNumberText(numbers[i]);
+        EXPECT_EQ(in.text(), texts[i % texts.size()]);
+        const std::string& bare = texts[(i + 3) % texts.size()];
+        // Texts that cannot stand bare are quoted by the writer, so everything reads back.
+        EXPECT_EQ(in.text(), bare);
+    }
+    EXPECT_TRUE(in.ok());
+}
+
+TEST(TextLayout, GarbageNeverCrashesTheReader) {
+    std::mt19937_64 gen(7);
+    for (int round = 0; round < 500; ++round) {
+        std::string data(gen() % 300, '\0');
+        for (auto& c : data) c = static_cast<char>(gen() % (round % 2 ? 256 : 16) + (round % 2 ? 0 : 40));
+        ItemReader in(data);
+        for (int i = 0; i < 200 && in.ok(); ++i) {
+            if (gen() % 2) (void)in.number(); else (void)in.text();
+        }
+        EXPECT_LE(in.position(), data.size());
+    }
+}
+
+TEST(TextLayout, ParseHelpers) {
+    EXPECT_EQ(bj::parseLayoutNumber(".5"), 0.5);
+    EXPECT_EQ(bj::parseLayoutNumber("5."), 5.0);
+    EXPECT_FALSE(bj::parseLayoutNumber(" 5"));
+    EXPECT_EQ(bj::wholeIntOf(8.0), 8);
+    EXPECT_FALSE(bj::wholeIntOf(8.5));
+    EXPECT_FALSE(bj::wholeIntOf(1e10));
+}
+
+}  // namespace
