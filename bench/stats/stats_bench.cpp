@@ -3,6 +3,7 @@
 //
 //   StrategyStatisticsOpen: the Display Data item's whole work — load (the 1,780-text build), the
 //     trigger, show, and the backend's sync — plus Qt's own event processing (layout, paint).
+//   StrategyStatisticsOpenSynced: the same without Qt's event processing afterwards.
 //   StrategyStatisticsFill: FillStrategyStatisticsGrid alone on an open window, then the sync.
 //   *Refresh: one refresh of an open window (two fills) and the sync, the counters changing every
 //     time as in a continuous run.
@@ -87,6 +88,20 @@ void StrategyStatisticsOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(StrategyStatisticsOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same without Qt's event processing: the toolkit's work and the backend's sync only.
+void StrategyStatisticsOpenSynced(benchmark::State& state) {
+    World w;
+    for (auto _ : state) {
+        w.app.runEvent([&] { bj::OpenDisplayWindow(w.app, bj::DisplayWindow::StrategyStatistics); });
+        state.PauseTiming();
+        QApplication::processEvents();
+        w.app.runEvent([&] { w.app.find<bj::frmStratStats>()->unload(); });
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StrategyStatisticsOpenSynced)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void StrategyStatisticsFill(benchmark::State& state) {
     World w;

@@ -70,7 +70,8 @@ frmStrategyUpdate::frmStrategyUpdate(tk::Application& app) : tk::Form(app, kName
     }
     for (int j = 1; j <= 10; ++j) {
         tk::Label& head = lblDlr.add(*this, "lblDlr");
-        head.move(2160 + 360 * (j - 1), 360, 345, 255);
+        head.move(2160 + 360 * (j - 1), 360, 255, 255);
+        head.setAlignment(tk::Alignment::Center);
         head.setCaption(cardCaption(j));
         head.setBackColor(kDarkGreen);
     }

@@ -37,6 +37,8 @@ void valueLabel(tk::Label& l, int left, int top, int width, int height, const ch
     l.setForeColor(kBlack);
 }
 
+constexpr int kTwoLines = 480;
+
 // Display Data items: 0 and 1 switch the card display, 5 is "Strategy Statistics".
 constexpr int kStrategyStatisticsItem = 5;
 
@@ -148,17 +150,19 @@ frmSimulation::frmSimulation(tk::Application& app) : tk::Form(app, kName) {
     scrHandSplit.setMax(15);
     scrHandSplit.setValue(1);
 
-    captionLabel(lblGcumPrevious, 2400, 5160, 975, 375, "Previous Acum");
+    // The money captions wrap onto two lines; they are given the height of two lines of the
+    // installed monospace font (480 twips, up to the next row) where the design had 375.
+    captionLabel(lblGcumPrevious, 2400, 5160, 975, kTwoLines, "Previous Acum");
     valueLabel(GcumPrevious, 3480, 5160, 975, 255, "0");
-    captionLabel(lblGnetPrvious, 4560, 5160, 975, 375, "Previous Net");
+    captionLabel(lblGnetPrvious, 4560, 5160, 975, kTwoLines, "Previous Net");
     valueLabel(GnetPrevious, 5640, 5160, 975, 255, "0");
-    captionLabel(lblGbetCurrent, 6720, 5160, 975, 375, "Current Bet");
+    captionLabel(lblGbetCurrent, 6720, 5160, 975, kTwoLines, "Current Bet");
     valueLabel(GbetCurrent, 7800, 5160, 975, 255, "0");
-    captionLabel(Label5, 2400, 5640, 975, 375, "Current Acum");
+    captionLabel(Label5, 2400, 5640, 975, kTwoLines, "Current Acum");
     valueLabel(GcumCurrent, 3480, 5640, 975, 255, "0");
-    captionLabel(lblGnetCurrent, 4560, 5640, 975, 375, "Current Net");
+    captionLabel(lblGnetCurrent, 4560, 5640, 975, kTwoLines, "Current Net");
     valueLabel(GnetCurrent, 5640, 5640, 975, 255, "0");
-    captionLabel(lblGbetNext, 6720, 5640, 975, 375, "Next Bet");
+    captionLabel(lblGbetNext, 6720, 5640, 975, kTwoLines, "Next Bet");
     valueLabel(GbetNext, 7800, 5640, 975, 255, "0");
     captionLabel(lblConLoss, 240, 5160, 1455, 495, "Consecutive Losses");
     valueLabel(ConLoss, 1680, 5160, 375, 255, "0");

@@ -4,6 +4,7 @@
 #include "editors/frmCasino.h"
 #include "editors/frmScenario.h"
 #include "editors/frmStrategy.h"
+#include "editors/frmStrategyUpdate.h"
 
 namespace {
 
@@ -146,6 +147,49 @@ TEST_F(PickingTest, PickThroughAHiddenEditorWindow) {
     EXPECT_EQ(app.find<bj::frmCasino>(), nullptr);
     EXPECT_EQ(app.activeForm(), &caller);
     EXPECT_FALSE(app.finished());
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the help window, which another library registers.
+class HelpStandIn : public tk::Form {
+public:
+    static constexpr const char* kName = "frmBJHelp";
+    explicit HelpStandIn(tk::Application& app) : tk::Form(app, kName) {}
+};
+
+TEST_F(PickingTest, HelpItemsOpenTheHelpWindowWithTheirTopic) {
+    app.registerForm<HelpStandIn>();
+    auto& strategy = app.form<bj::frmStrategy>();
+    auto& scenario = app.form<bj::frmScenario>();
+    auto& casino = app.form<bj::frmCasino>();
+    auto& update = app.form<bj::frmStrategyUpdate>();
+    const struct {
+        tk::MenuItem* item;
+        std::string topic;
+    } cases[] = {
+        {&strategy.StrategyHelp, "#Strategy#"},
+        {&scenario.ScenarioHelp, "#Scenario#"},
+        {&casino.CasinoHelp, "#Casino#"},
+        {&update.mnuStratHelp[0], "#StratUp#"},
+        {&update.mnuStratHelp[1], "#StratUpInstrSplit#"},
+        {&update.mnuStratHelp[2], "#StratUpInstrDDS#"},
+        {&update.mnuStratHelp[3], "#StratUpInstrDDH#"},
+        {&update.mnuStratHelp[4], "#StratUpInstrSoft#"},
+        {&update.mnuStratHelp[5], "#StratUpInstrHard#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.topic);
+        if (auto* h = app.find<HelpStandIn>()) h->hide();
+        c.item->click();
+        EXPECT_EQ(app.state().HelpTopic, c.topic);
+        ASSERT_NE(app.find<HelpStandIn>(), nullptr);
+        EXPECT_TRUE(app.find<HelpStandIn>()->visible());
+    }
+    EXPECT_EQ(update.mnuStratHelp[5].caption(), "Hard Strategy Help");
+    EXPECT_EQ(update.StratHelp.caption(), "Help");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "EditorTest.h"
 #include "editors/frmStrategy.h"
 #include "editors/frmStrategyUpdate.h"
+#include "control/ControlFiles.h"
+#include "state/Files.h"
 
 namespace {
 
@@ -172,7 +174,22 @@ TEST_F(StrategyTest, SaveCancelledOrWithoutFolderWritesNothing) {
     dialogs->choose("nofolder.str");
     w.strSave.click();
     EXPECT_EQ(w.Label1.caption(), "A Strategy File was not saved.");
+    dialogs->choose("/folder/.str");  // no base name
+    w.strSave.click();
+    EXPECT_EQ(w.Label1.caption(), "A Strategy File was not saved.");
     EXPECT_EQ(files(), before);
+}
+
+TEST_F(StrategyTest, SaveReplacesAFileWhoseNameDiffersOnlyInCase) {
+    auto& w = openStrategy(here("BaseStrategy.str"));
+    { std::ofstream(here("Tight.str")) << "old"; }
+    dialogs->choose("/elsewhere/tight.str");
+    w.strSave.click();
+    EXPECT_EQ(w.Label1.caption(), "tight Strategy file was saved");
+    int matching = 0;
+    for (const auto& f : files()) matching += bj::sameNameIgnoringCase(f, "tight.str");
+    EXPECT_EQ(matching, 1);
+    EXPECT_EQ(bj::readStrategyFile("TIGHT.STR"), bj::defaultStrategyFile());
 }
 
 TEST_F(StrategyTest, OpenThatCannotReadTheWholeFileChangesNothing) {

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <set>
+
+#include "qt_app.h"
 
 #include "assets/CardArt.h"
 #include "assets/PictureIds.h"
@@ -13,15 +14,8 @@ namespace {
 
 class CardArtTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "card_art_test";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
-    }
-    static QGuiApplication* app_;
+    static void SetUpTestSuite() { simtest::qtApp(); }
 };
-QGuiApplication* CardArtTest::app_ = nullptr;
 
 // Share of the card's pixels that are clearly red, and clearly dark.
 std::pair<double, double> inks(const QImage& img) {

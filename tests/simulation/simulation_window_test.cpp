@@ -388,22 +388,27 @@ TEST_F(SimulationTest, SplitRoundShowsReviewOfHandOne) {
     auto& w = open();
     bj::ProgramState& st = app.state();
     w.mnuBJRun[0].click();
-    // Player 8 8 against a dealer 10 6: split; every later card a ten, so the dealer busts.
-    stackShoe({8, 10, 8, 6, 10, 10, 10, 10, 10, 10, 10, 10});
+    // Player A A against a dealer 10 6: the base strategy splits aces; every later card a ten, so
+    // each ace takes a ten and the dealer busts.
+    stackShoe({1, 10, 1, 6, 10, 10, 10, 10, 10, 10, 10, 10});
     w.comSingle.click();
-    ASSERT_EQ(st.HandsInPlay, 2) << st.HandCards[1][1] << " " << st.HandCards[2][1] << " / " << st.DealerCards[1] << " " << st.DealerCards[2] << " pos " << st.ShoePosition;
+    ASSERT_EQ(st.HandsInPlay, 2);
     EXPECT_TRUE(w.lblSplit.visible());
     EXPECT_EQ(w.lblSplit.caption(), "2 hand split");
     EXPECT_TRUE(w.scrHandSplit.visible());
     EXPECT_TRUE(w.lblHandSplit.visible());
     EXPECT_EQ(w.scrHandSplit.value(), 1);
     EXPECT_EQ(w.lblHandSplit.caption(), "1");
-    EXPECT_EQ(w.txtHandCount.text(), "Count = 18");
+    EXPECT_EQ(w.txtHandCount.text(), "Count = 11 or 21");  // not a blackjack after a split
     EXPECT_EQ(w.txtEvaluation.text(), "Dealer Busts");
     EXPECT_EQ(w.txtDealerCount.text(), "Count = 26");
+    EXPECT_TRUE(w.Image1[2].visible());
+    EXPECT_FALSE(w.Image1[3].visible());
     w.scrHandSplit.userScroll(2, false);
+    EXPECT_EQ(st.CurrentHand, 2);
     EXPECT_EQ(w.lblHandSplit.caption(), "2");
-    EXPECT_EQ(w.txtHandCount.text(), "Count = 18");
+    EXPECT_EQ(w.txtHandCount.text(), "Count = 11 or 21");
+    EXPECT_EQ(w.txtEvaluation.text(), "Dealer Busts");
     EXPECT_EQ(w.Image1[1].picture().id.rfind("card.", 0), 0u);
 }
 

@@ -1,0 +1,630 @@
+#include "interactive/frmInteractive.h"
+
+#include <string>
+
+#include "control/ControlFiles.h"
+#include "editors/frmCasino.h"
+#include "engine/Engine.h"
+#include "interactive/InteractiveData.h"
+#include "simulation/frmCards.h"
+#include "state/NumberFormat.h"
+#include "state/TextLayout.h"
+#include "stats/DisplayWindows.h"
+
+namespace bj {
+
+namespace {
+
+const tk::Color kDarkGreen{0, 128, 0};
+const tk::Color kValueGreen{0, 192, 0};
+const tk::Color kBrightGreen{0, 255, 0};
+
+const tk::Font kCourier{"Courier", 9.75, false, false, false};
+const tk::Font kHeading{"Copperplate Gothic Bold", 18, true, false, false};
+
+// The strategy table serves only the strategy statistics here, and always comes from the default
+// file, whatever the registry names.
+constexpr std::string_view kInteractiveStrategyFile = "BaseStrategy.str";
+
+void captionLabel(tk::Label& l, int left, int top, int width, int height, const char* text) {
+    l.move(left, top, width, height);
+    l.setCaption(text);
+    l.setBackColor(kDarkGreen);
+}
+
+void valueLabel(tk::Label& l, int left, int top, int width, int height, const char* text) {
+    l.move(left, top, width, height);
+    l.setCaption(text);
+    l.setBackColor(kValueGreen);
+}
+
+void button(tk::CommandButton& b, int left, int top, int width, int height, const char* caption) {
+    b.move(left, top, width, height);
+    b.setCaption(caption);
+}
+
+}  // namespace
+
+// The engine's view of this window: its table, and the clock for the interactive reseeds.
+struct frmInteractive::EngineSide {
+    explicit EngineSide(frmInteractive& w)
+        : display(w.app(), w.table(), TableWindow::Interactive),
+          ctx{w.app().rng(), display, nullptr, PlayWindow::Interactive, [&app = w.app()] { app.seedFromClock(); }} {}
+
+    WindowTableDisplay display;
+    EngineContext ctx;
+};
+
+tk::ControlArray<tk::PictureBox> frmInteractive::cardRow(const char* name, bool dealerRow) {
+    tk::ControlArray<tk::PictureBox> row;
+    for (int i = 0; i < 15; ++i) {
+        tk::PictureBox& p = row.add(*this, name);
+        const CardBox b = cardBox(i, 3, dealerRow);
+        p.move(b.left, b.top, b.width, b.height);
+        p.setStretch(true);
+        p.setVisible(false);
+    }
+    return row;
+}
+
+tk::ControlArray<tk::MenuItem> frmInteractive::topMenus(std::initializer_list<const char*> captions) {
+    tk::ControlArray<tk::MenuItem> menus;
+    for (const char* c : captions) menus.add(*this, "mnuInter", c);
+    return menus;
+}
+
+tk::ControlArray<tk::MenuItem> frmInteractive::subMenu(int parent, const char* name,
+                                                       std::initializer_list<const char*> captions) {
+    tk::ControlArray<tk::MenuItem> items;
+    for (const char* c : captions) items.add(*this, name, c, &mnuInter[parent]);
+    return items;
+}
+
+frmInteractive::frmInteractive(tk::Application& app) : tk::Form(app, kName) {
+    setCaption("Interactive");
+    setWindowState(tk::WindowState::Maximized);
+    setMaxButton(false);
+    move(1470, 1650, 6975, 5070);
+    setBackColor(kDarkGreen);
+    setFont(kCourier);
+    setScaleMode(tk::ScaleMode::Characters);
+
+    Label1.move(120, 120, 2175, 495);
+    Label1.setCaption("Player");
+    Label1.setFont(kHeading);
+    Label1.setBackColor(kDarkGreen);
+    Label4.move(120, 2400, 1935, 495);
+    Label4.setCaption("Dealer");
+    Label4.setFont(kHeading);
+    Label4.setBackColor(kDarkGreen);
+
+    lblSplit.move(2520, 240, 4335, 255);
+    lblSplit.setBackColor(kDarkGreen);
+    lblHandSplit.move(240, 960, 255, 255);
+    lblHandSplit.setCaption("12");
+    lblHandSplit.setBackColor(kDarkGreen);
+    scrHandSplit.move(240, 1320, 255, 495);
+    scrHandSplit.setMin(1);
+    scrHandSplit.setMax(15);
+    scrHandSplit.setValue(1);
+
+    txtEvaluation.move(1560, 1320, 2055, 285);
+    txtEvaluation.setBackColor(kBrightGreen);
+    txtHandCount.move(3720, 1320, 2775, 285);
+    txtHandCount.setText("Text1");
+    txtDealerCount.move(3720, 3600, 2775, 285);
+    txtDealerCount.setText("Text1");
+
+    button(comSplit, 8280, 2160, 975, 375, "Split");
+    button(comDD, 8280, 2640, 975, 615, "Double Down");
+    button(comHit, 8280, 3360, 975, 375, "Hit");
+    button(comStay, 8280, 3840, 975, 375, "Stay");
+    button(comDeal, 8280, 4320, 975, 375, "Deal");
+
+    captionLabel(lblConLoss, 360, 4920, 1455, 495, "Consecutive Losses");
+    valueLabel(ConLoss, 1920, 4920, 375, 255, "0");
+    captionLabel(lblConWin, 360, 5400, 1455, 375, "Consecutive Wins");
+    valueLabel(ConWin, 1920, 5400, 375, 255, "0");
+    captionLabel(lblGcumPrevious, 2400, 4920, 975, 375, "Previous Acum");
+    valueLabel(GcumPrevious, 3480, 4920, 975, 255, "0");
+    captionLabel(lblGcumCurrent, 2400, 5400, 975, 375, "Current Acum");
+    valueLabel(GcumCurrent, 3480, 5400, 975, 255, "0");
+    captionLabel(lblGnetPrvious, 4560, 4920, 975, 375, "Previous Net");
+    valueLabel(GnetPrevious, 5640, 4920, 975, 255, "0");
+    captionLabel(lblGnetCurrent, 4560, 5400, 975, 375, "Current Net");
+    valueLabel(GnetCurrent, 5640, 5400, 975, 255, "0");
+    captionLabel(lblGbetCurrent, 7200, 4920, 1215, 375, "Current Bet");
+    valueLabel(GbetCurrent, 8280, 4920, 975, 255, "0");
+    captionLabel(lblGbetNext, 7200, 5400, 975, 255, "Next Bet");
+    valueLabel(GbetNext, 8280, 5400, 975, 255, "5");
+    HScroll1.move(8280, 5760, 975, 255);
+    HScroll1.setMin(1);
+    HScroll1.setMax(1000);
+    HScroll1.setValue(1);
+    captionLabel(Label2, 240, 5880, 2655, 255, "Percent of Shoe Used");
+    valueLabel(lblPctShoe, 3000, 5880, 495, 255, "Label3");
+    captionLabel(ReshufInd, 5280, 5880, 375, 255, "");
+
+    RestartInteractive.onClick = [this] { RestartInteractive_Click(); };
+    SaveData.onClick = [this] { SaveData_Click(); };
+    RecallData.onClick = [this] { RecallData_Click(); };
+    mnuInter.onClick([this](int i) { mnuInter_Click(i); });
+    mnuIntDisplay.onClick([this](int i) { mnuIntDisplay_Click(i); });
+    InteractivePrimaryHelp.onClick = [this] { InteractivePrimaryHelp_Click(); };
+    InteractiveQuickHelp.onClick = [this] { InteractiveQuickHelp_Click(); };
+    HScroll1.onChange = [this] { HScroll1_Change(); };
+    scrHandSplit.onChange = [this] { scrHandSplit_Change(); };
+    comDeal.onClick = [this] { comDeal_Click(); };
+    comHit.onClick = [this] { comHit_Click(); };
+    comDD.onClick = [this] { comDD_Click(); };
+    comSplit.onClick = [this] { comSplit_Click(); };
+    comStay.onClick = [this] { comStay_Click(); };
+
+    engine_ = std::make_unique<EngineSide>(*this);
+}
+
+frmInteractive::~frmInteractive() = default;
+
+TableControls frmInteractive::table() {
+    return TableControls{Image1, Image2, txtHandCount, txtDealerCount, txtEvaluation,
+                         GcumPrevious, GnetPrevious, GbetCurrent, GcumCurrent, GnetCurrent,
+                         GbetNext, ConLoss, ConWin, ReshufInd, lblPctShoe};
+}
+
+void frmInteractive::draw(int action) { engine_->display.UpdateTableDisplay(action); }
+
+void frmInteractive::showPercentOfShoeUsed() { ShowPercentOfShoeUsed(engine_->ctx); }
+
+void frmInteractive::setSplitByPair() {
+    const ProgramState& st = state();
+    const int h = st.CurrentHand;
+    comSplit.setEnabled(st.PlayerCardCount == 2 && st.HandCards[1][h] == st.HandCards[2][h]);
+}
+
+// ---- Start of play, Restart, Select Casino, closing -------------------------------------------
+
+void frmInteractive::showCannotRead(const std::string& fileName) {
+    comDeal.setEnabled(false);
+    lblSplit.setCaption("Could not read " + fileName);
+    lblSplit.setVisible(true);
+}
+
+bool frmInteractive::StartPlay() {
+    ProgramState& st = state();
+    st.HistogramOpen = 0;
+    st.SimulationStatisticsOpen = 0;
+    st.ScenarioDataOpen = 0;
+    st.StrategyStatisticsOpen = 0;
+
+    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
+    for (int i = 0; i < Image2.size(); ++i) Image2[i].setVisible(false);
+    draw(kHideCards);
+
+    st.PlayerBankroll = 0;
+    st.BuyIn = 0;
+    st.Accumulator = 0;
+
+    lblSplit.setVisible(false);
+    txtEvaluation.setVisible(false);
+    txtHandCount.setVisible(false);
+    txtDealerCount.setVisible(false);
+    lblHandSplit.setVisible(false);
+    scrHandSplit.setVisible(false);
+
+    GbetNext.setCaption("5");
+    st.CurrentBet = 5;
+    for (tk::Label* l : {&GbetCurrent, &GcumCurrent, &GcumPrevious, &GnetCurrent, &GnetPrevious}) l->setCaption("0");
+
+    st.ConsecutiveLosses = 0;
+    st.ConsecutiveWins = 0;
+
+    draw(kShowPreviousMoney);
+    draw(kShowCurrentMoney);
+
+    st.ShoeDeckCount = 8;
+    app().seedFromClock();
+    ShuffleShoe(st, engine_->ctx, kNewShoe, 8);
+
+    comDeal.setEnabled(true);
+    comSplit.setEnabled(false);
+    comDD.setEnabled(false);
+    comHit.setEnabled(false);
+    comStay.setEnabled(false);
+
+    GcumCurrent.setVisible(true);
+    GnetCurrent.setVisible(true);
+    GbetNext.setVisible(true);
+    lblGbetCurrent.setCaption("Previous Bet");
+
+    const auto names = readRegistry();
+    if (!names) {
+        showCannotRead(std::string(kRegistryFileName));
+        return false;
+    }
+    setControlFileNames(st, *names);
+
+    // Rules that no round can be played with (decks outside 2..8, splits outside 1..11) make the
+    // casino file as unusable as a missing one.
+    const std::string casinoFile = st.CasinoFileName + std::string(kCasinoExtension);
+    const auto casino = readCasinoFile(casinoFile);
+    if (!casino || !casinoIsPlayable(*casino)) {
+        showCannotRead(casinoFile);
+        return false;
+    }
+    setCasinoRules(st, *casino);
+    st.ShoeDeckCount = st.NumberOfDecks;
+
+    const auto strategy = readStrategyFile(kInteractiveStrategyFile);
+    if (!strategy) {
+        showCannotRead(std::string(kInteractiveStrategyFile));
+        return false;
+    }
+    setStrategyTable(st, *strategy);
+
+    ResetRun(st, engine_->ctx);
+
+    lblSplit.setCaption("");
+    lblPctShoe.setCaption("0");
+    return true;
+}
+
+void frmInteractive::Form_Load() {
+    StartPlay();
+    // The window opens even when a file could not be read: its status line tells which.
+    app().form<frmCards>();
+    app().unload("frmBJMain");
+}
+
+void frmInteractive::Form_Unload() {
+    app().show("frmBJMain");
+    app().unload("frmCards");
+}
+
+void frmInteractive::Restart() {
+    if (!StartPlay()) return;  // the status line names the file that could not be read
+    app().form<frmCards>();
+    app().unload("frmBJMain");
+    DeleteInteractiveData();
+    lblSplit.setCaption("");
+    lblSplit.setVisible(false);
+}
+
+void frmInteractive::RestartInteractive_Click() { Restart(); }
+
+void frmInteractive::SelectCasino() {
+    ProgramState& st = state();
+    CloseCasinoRulesWindow(app());
+    auto& casino = app().form<frmCasino>();
+    casino.hide();
+    casino.SelectCasinoFile();
+    st.CasinoFileName = st.CasinoFileSelected == 1 ? st.SelectedCasinoFile : std::string(kDefaultCasinoName);
+    casino.unload();
+    const bool written = writeRegistry(registryNamesOf(st));
+    Restart();
+    if (!written) {
+        lblSplit.setCaption("Could not write " + std::string(kRegistryFileName));
+        lblSplit.setVisible(true);
+    }
+}
+
+void frmInteractive::mnuInter_Click(int index) {
+    // The first two only open their drop-down menus.
+    if (index == 2) SelectCasino();
+}
+
+void frmInteractive::mnuIntDisplay_Click(int index) {
+    switch (index) {
+        case 0: OpenDisplayWindow(app(), DisplayWindow::SimulationStatistics); break;
+        case 1: OpenDisplayWindow(app(), DisplayWindow::Histogram); break;
+        case 2: OpenDisplayWindow(app(), DisplayWindow::StrategyStatistics); break;
+        case 3: ShowCasinoRulesWindow(app()); break;
+        default: break;
+    }
+}
+
+void frmInteractive::HScroll1_Change() {
+    int v = HScroll1.value();
+    if (v == 1) v = 2;
+    state().CurrentBet = 2.5 * v;
+    GbetNext.setCaption(formatNumber(state().CurrentBet, "#####0.0"));
+}
+
+void frmInteractive::SaveData_Click() {
+    lblSplit.setCaption(SaveInteractiveData(state()) ? "Interactive Data Saved" : "Interactive Data Not Saved");
+    lblSplit.setVisible(true);
+}
+
+void frmInteractive::RecallData_Click() {
+    if (!RecallInteractiveData(state())) {
+        lblSplit.setCaption("No Interactive Data Found");
+        lblSplit.setVisible(true);
+        return;
+    }
+    draw(kShowCurrentMoney);
+    showPercentOfShoeUsed();
+    lblSplit.setCaption("Interactive Data Recalled");
+    lblSplit.setVisible(true);
+}
+
+void frmInteractive::InteractivePrimaryHelp_Click() {
+    state().HelpTopic = "#Interactive#";
+    app().show("frmBJHelp");
+}
+
+void frmInteractive::InteractiveQuickHelp_Click() {
+    state().HelpTopic = "#InteractiveQuick#";
+    app().show("frmBJHelp");
+}
+
+// ---- The round --------------------------------------------------------------------------------
+
+void frmInteractive::comDeal_Click() {
+    ProgramState& st = state();
+    EngineContext& ctx = engine_->ctx;
+
+    comDeal.setEnabled(false);
+    comDD.setEnabled(true);
+    comHit.setEnabled(true);
+    comStay.setEnabled(true);
+
+    GcumCurrent.setVisible(false);
+    GnetCurrent.setVisible(false);
+    GbetNext.setVisible(false);
+    lblGbetCurrent.setCaption("Current Bet");
+    lblSplit.setVisible(false);
+    txtEvaluation.setVisible(false);
+    txtHandCount.setVisible(false);
+    txtDealerCount.setVisible(false);
+    lblHandSplit.setVisible(false);
+    scrHandSplit.setVisible(false);
+
+    draw(kHideCards);
+    st.CurrentHand = 1;
+    st.HandsInPlay = 1;
+    // The stake is the next bet as the window shows it.
+    if (const auto bet = parseLayoutNumber(GbetNext.caption())) st.CurrentBet = *bet;
+    draw(kShowPreviousMoney);
+    st.SplitHands = 1;
+    st.DealerCardCount = 0;
+
+    const int seats = DrawSeatCount(st, ctx);
+    DealPlayerCard(st, ctx, 1, 1);
+    SkipCards(st, ctx, seats - 1);
+    DealDealerCard(st, ctx, 1);
+    DealPlayerCard(st, ctx, 2, 1);
+    st.PlayerCardCount = 2;
+    comSplit.setEnabled(st.HandCards[1][1] == st.HandCards[2][1]);
+    DealDealerCard(st, ctx, 2);
+    st.DealerCardCount = 2;
+
+    st.HandBusted = 0;
+    st.HandDoubled = 0;
+    st.HandStoodSoft = 0;
+    st.HandWasSplit = 0;
+    st.HandIsBlackjack = 0;
+    st.DealerHasBlackjack = 0;
+    st.AcesSplit = 0;
+    for (int h = 1; h <= kMaxHands; ++h) {
+        st.HandHardTotals[h] = 0;
+        st.HandSoftTotals[h] = 0;
+        st.HandBlackjackFlags[h] = 0;
+        st.HandDoubledFlags[h] = 0;
+        st.HandSoftStandFlags[h] = 0;
+        st.HandResultCodes[h] = 0;
+        st.HandCardCounts[h] = 0;
+    }
+    st.HandNote.clear();
+    st.HandOutcomeTexts[1].clear();
+    st.ActiveHand = 1;
+    st.RoundSpare2 = 2;
+    st.PlayerTurnOver = 0;
+
+    ComputeHandTotals(st, kPlayerSide, 2);
+    draw(kShowPlayerHand);
+    if (st.SoftTotal == 21) {
+        st.HandNote = "BJ";
+        st.HandIsBlackjack = 1;
+        st.PlayerTurnOver = 1;
+    }
+    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+    draw(kShowDealerHand);
+    if (st.DealerCardCount == 2 && st.SoftTotal == 21) {
+        st.DealerHasBlackjack = 1;
+        st.PlayerTurnOver = 1;
+    }
+    if (st.PlayerTurnOver == 1) comStay_Click();
+    showPercentOfShoeUsed();
+}
+
+void frmInteractive::comHit_Click() {
+    ProgramState& st = state();
+    // A hand of 15 cards holds no more: Hit does nothing for it.
+    if (st.PlayerCardCount >= kMaxCards) return;
+    const int h = st.CurrentHand;
+    txtHandCount.setVisible(false);
+    ++st.PlayerCardCount;
+    DealPlayerCard(st, engine_->ctx, st.PlayerCardCount, h);
+    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+    draw(kShowPlayerHand);
+    st.HandHardTotals[h] = st.HardTotal;
+    st.HandSoftTotals[h] = st.SoftTotal;
+    st.HandCardCounts[h] = st.PlayerCardCount;
+    st.HandBusted = st.HardTotal > 21 ? 1 : 0;
+    showPercentOfShoeUsed();
+    setSplitByPair();
+    if (st.HandBusted == 1 || st.HandDoubled == 1) comStay_Click();
+}
+
+void frmInteractive::comDD_Click() {
+    ProgramState& st = state();
+    if (st.PlayerCardCount >= kMaxCards) return;
+    st.HandDoubled = 1;
+    st.HandNote = "DD";
+    comHit_Click();
+}
+
+void frmInteractive::comSplit_Click() {
+    ProgramState& st = state();
+    // The casino's limit (11 is unlimited: the round's 15 hands).
+    if ((st.SplitsAllowed < 11 && st.HandsInPlay >= st.SplitsAllowed) || st.HandsInPlay >= kMaxHands) return;
+    st.HandWasSplit = 1;
+    ++st.SplitHands;
+    ++st.HandsInPlay;
+    lblSplit.setCaption(formatNumber(st.SplitHands, "0") + " hand split");
+    lblSplit.setVisible(true);
+
+    const int h = st.CurrentHand;
+    const int n = st.HandsInPlay;
+    const int card = st.HandCards[2][h];
+    st.HandCards[1][n] = card;
+    if (card == 10) st.HandCardPictures[1][n] = st.HandCardPictures[2][h];
+    st.HandCardSuits[1][n] = st.HandCardSuits[2][h];
+    st.HandHardTotals[n] = card;
+    st.HandSoftTotals[n] = card == 1 ? 11 : card;
+    st.HandCardCounts[n] = 1;
+
+    st.PlayerCardCount = 1;
+    comHit_Click();
+    lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
+    lblHandSplit.setVisible(true);
+    scrHandSplit.setVisible(true);
+    if (st.HandCards[1][st.CurrentHand] == 1) {
+        st.AcesSplit = 1;
+        comStay_Click();
+    }
+}
+
+void frmInteractive::comStay_Click() {
+    ProgramState& st = state();
+    EngineContext& ctx = engine_->ctx;
+
+    // Stores the current hand as it stands.
+    auto storeHand = [&st] {
+        const int h = st.CurrentHand;
+        ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+        st.HandHardTotals[h] = st.HardTotal;
+        st.HandSoftTotals[h] = st.SoftTotal;
+        st.HandBlackjackFlags[h] = st.HandIsBlackjack;
+        st.HandDoubledFlags[h] = st.HandDoubled;
+        st.HandSoftStandFlags[h] = st.HandStoodSoft;
+        st.HandCardCounts[h] = st.PlayerCardCount;
+        if (st.HandBusted != 1) FindStrategyCell(st);
+    };
+    storeHand();
+
+    if (st.CurrentHand < st.HandsInPlay && st.AcesSplit == 0 && st.HandWasSplit == 1) {
+        st.HandIsBlackjack = 0;
+        st.HandDoubled = 0;
+        st.HandStoodSoft = 0;
+        st.PlayerCardCount = 1;
+        st.HandNote.clear();
+        ++st.CurrentHand;
+        lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
+        for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
+        st.ActiveHand = st.CurrentHand;
+        scrHandSplit.setValue(st.CurrentHand);  // the browser shows the hand's single card
+        comHit_Click();
+        setSplitByPair();
+        return;  // the user plays this hand
+    }
+
+    // Split aces: the second ace takes its one card too.
+    if (st.AcesSplit == 1 && st.CurrentHand < st.HandsInPlay) {
+        ++st.CurrentHand;
+        st.PlayerCardCount = 1;
+        comHit_Click();
+        storeHand();
+    }
+
+    // The dealer's turn.
+    st.PlayerTurnOver = 1;
+    SkipCards(st, ctx, 1);
+    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+    draw(kShowDealerHand);
+    if (st.DealerCardCount == 2 && st.SoftTotal == 21) {
+        st.DealerHasBlackjack = 1;
+        EndRound();
+        return;
+    }
+    bool handStanding = false;
+    for (st.CurrentHand = 1; st.CurrentHand <= st.HandsInPlay; ++st.CurrentHand) {
+        st.PlayerCardCount = st.HandCardCounts[st.CurrentHand];
+        ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+        if (st.HardTotal < 22) {
+            handStanding = true;
+            break;
+        }
+    }
+    if (!handStanding) {
+        EndRound();  // every hand busted: the dealer draws nothing
+        return;
+    }
+    // A stop rule other than 1 plays as 0 ("Soft 17").
+    while (true) {
+        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+        if (st.DealerHasBlackjack == 1) break;
+        if (st.DealerStopRule == 1 ? (st.SoftTotal > 17 || st.HardTotal > 16) : (st.SoftTotal > 16 || st.HardTotal > 16))
+            break;
+        if (st.DealerCardCount >= kMaxCards) break;
+        ++st.DealerCardCount;
+        DealDealerCard(st, ctx, st.DealerCardCount);
+        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+        draw(kShowDealerHand);
+        showPercentOfShoeUsed();
+    }
+    EndRound();
+}
+
+void frmInteractive::EndRound() {
+    ProgramState& st = state();
+    EngineContext& ctx = engine_->ctx;
+    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+    DetermineOutcomes(st, ctx);
+    SettleHands(st);
+    CollectDiscards(st, kTableCards);
+    draw(kShowCurrentMoney);
+    comDeal.setEnabled(true);
+    comSplit.setEnabled(false);
+    comDD.setEnabled(false);
+    comHit.setEnabled(false);
+    comStay.setEnabled(false);
+    ReshuffleIfDue(st, ctx);
+    RefreshInteractiveDisplayWindows(app());
+    GcumCurrent.setVisible(true);
+    GnetCurrent.setVisible(true);
+    GbetNext.setVisible(true);
+    lblGbetCurrent.setCaption("Previous Bet");
+}
+
+// The hand browser: shows one hand of the round; during the player's turn only the hand in play
+// can take actions.
+void frmInteractive::scrHandSplit_Change() {
+    ProgramState& st = state();
+    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
+    st.CurrentHand = scrHandSplit.value();
+    if (st.CurrentHand > st.HandsInPlay) {
+        scrHandSplit.setValue(st.HandsInPlay);
+        st.CurrentHand = st.HandsInPlay;
+    }
+    lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
+    const int h = st.CurrentHand;
+    st.HardTotal = st.HandHardTotals[h];
+    st.SoftTotal = st.HandSoftTotals[h];
+    const int n = st.HandCardCounts[h];
+    for (st.PlayerCardCount = 1; st.PlayerCardCount <= n; ++st.PlayerCardCount) draw(kShowPlayerHand);
+    st.PlayerCardCount = n;
+    if (st.PlayerTurnOver == 1) {
+        draw(kShowOutcome);
+        return;
+    }
+    if (h != st.ActiveHand) {
+        for (tk::CommandButton* b : {&comDeal, &comSplit, &comDD, &comHit, &comStay}) b->setEnabled(false);
+        return;
+    }
+    comDD.setEnabled(true);
+    comHit.setEnabled(true);
+    comStay.setEnabled(true);
+    setSplitByPair();
+}
+
+}  // namespace bj
