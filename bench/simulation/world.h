@@ -67,7 +67,7 @@ struct World {
     // Starts (or, after a limit, restarts) the continuous run.
     void continuous() {
         if (sim->Timer1.enabled()) return;
-        if (!sim->mnuBJRun[1].enabled()) sim->comSingleStop.click();
+        if (!sim->mnuBJ[1].enabled()) sim->comSingleStop.click();  // out of a single-round run
         sim->mnuBJRun[1].click();
     }
 };

@@ -3,7 +3,8 @@
 //   stats_shots [OUTDIR] [ROUNDS]   (default: the current directory, 300 rounds)
 //
 // Plays the rounds with the default control files in a fresh temporary directory, then opens each
-// window the way its Display Data item does and saves OUTDIR/<window>.png.
+// window the way its Display Data item does and saves OUTDIR/<window>.png, and for the windows
+// that are not maximized OUTDIR/<window>-grown.png with room for the frame and the menu bar.
 
 #include <QApplication>
 #include <cstdio>
@@ -75,6 +76,15 @@ int main(int argc, char** argv) {
             return false;
         }
         std::printf("%s\n", path.c_str());
+        // The same window grown by the frame and the menu bar, to see the whole design area.
+        if (f->windowState() == tk::WindowState::Normal) {
+            const int l = f->left(), t = f->top(), w = f->width(), h = f->height();
+            app.runEvent([&] { f->move(l, t, w + 120, h + 705); });
+            QApplication::processEvents();
+            const std::string full = (out / (std::string(name) + "-grown.png")).string();
+            if (tk::qt::saveScreenshot(*f, full)) std::printf("%s\n", full.c_str());
+            app.runEvent([&] { f->move(l, t, w, h); });
+        }
         return true;
     };
     bool ok = true;

@@ -157,8 +157,8 @@ void drawPips(QPainter& g, int suit, int rank, double w, double h) {
         drawSuit(g, suit, QPointF(w / 2, h / 2), w * 0.42);
         return;
     }
-    const double pip = w * 0.2;
-    const QRectF field(w * 0.30, h * 0.19, w * 0.40, h * 0.62);
+    const double pip = w * 0.18;
+    const QRectF field(w * 0.33, h * 0.19, w * 0.34, h * 0.62);
     for (const QPointF& f : pipLayout(rank)) {
         const QPointF c(field.left() + f.x() * field.width(), field.top() + f.y() * field.height());
         drawSuit(g, suit, c, pip, f.y() > 0.5);

@@ -156,13 +156,13 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     // The dealer; the other seats draw before each of his passes.
     for (;;) {
         SkipCards(st, ctx, static_cast<int>(2 * seats * ctx.rng.next()) + 1);
+        // Every player hand re-evaluated: its stored hard total is the total of its stored cards,
+        // and the walk leaves the last hand current (the dealer's totals replace its totals).
         bool allBusted = true;
-        for (int h = 1; h <= st.HandsInPlay; ++h) {
-            st.CurrentHand = h;
-            st.PlayerCardCount = st.HandCardCounts[h];
-            ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
-            if (st.HardTotal <= 21) allBusted = false;
-        }
+        for (int h = 1; h <= st.HandsInPlay; ++h)
+            if (st.HandHardTotals[h] <= 21) allBusted = false;
+        st.CurrentHand = st.HandsInPlay;
+        st.PlayerCardCount = st.HandCardCounts[st.HandsInPlay];
         ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
         ShowPercentOfShoeUsed(ctx);
         if (cardDisplay) display.UpdateTableDisplay(kShowDealerHand);

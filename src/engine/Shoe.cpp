@@ -30,11 +30,11 @@ inline int orderedCard(int k) {
 // Riffles packet p (first) with packet q into out, one card of each in turn; returns the count.
 inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
     const int common = std::min(np, nq);
-    int c = 0;
     for (int i = 0; i < common; ++i) {
-        out[c++] = p[i];
-        out[c++] = q[i];
+        out[2 * i] = p[i];
+        out[2 * i + 1] = q[i];
     }
+    int c = 2 * common;
     if (np > common) {
         std::memcpy(out + c, p + common, sizeof(int) * (np - common));
         c += np - common;
@@ -55,47 +55,53 @@ void placeAtRandom(Random& rng, const int* src, int count, int* slots) {
     }
 }
 
-void finalCut(ProgramState& st, Random& rng, int decks) {
+// The final cut of the cards built[1 .. n] into the shoe: the card at a random position c
+// (10 <= c <= n - 10) becomes the first, then the cut card is placed.
+void finalCut(ProgramState& st, Random& rng, int decks, const int* built) {
     const int n = 52 * decks;
     int c = drawBelow(rng, n);
     if (c < 10) c += 10;
     if (c > n - 10) c -= 10;
     int* shoe = st.Shoe.data();
-    int* work = st.ShuffleWorkArea.data();
-    std::memcpy(work + 1, shoe + 1, sizeof(int) * n);
     // Old positions c .. n, then 1 .. c - 1.
     const int tail = n - c + 1;
-    std::memcpy(shoe + 1, work + c, sizeof(int) * tail);
-    std::memcpy(shoe + 1 + tail, work + 1, sizeof(int) * (c - 1));
+    std::memcpy(shoe + 1, built + c, sizeof(int) * tail);
+    std::memcpy(shoe + 1 + tail, built + 1, sizeof(int) * (c - 1));
     st.CutCardPosition = 52 * decks - drawBelow(rng, 10) - 16 * decks;
 }
 
 void newShoe(ProgramState& st, Random& rng, int decks) {
     const int n = 52 * decks;
     for (int k = 1; k <= n; ++k) st.DiscardTray[k] = orderedCard(k);
-    std::fill(st.Shoe.begin() + 1, st.Shoe.begin() + 1 + n, 0);
-    placeAtRandom(rng, st.DiscardTray.data() + 1, n, st.Shoe.data());
+    int* built = st.ShuffleWorkArea.data();
+    std::fill(built + 1, built + 1 + n, 0);
+    placeAtRandom(rng, st.DiscardTray.data() + 1, n, built);
+    finalCut(st, rng, decks, built);
 }
 
 void riffleTray(ProgramState& st, Random& rng, int decks) {
     const int n = 52 * decks;
     const int h = n / 2;
     int* tray = st.DiscardTray.data();
-    int* shoe = st.Shoe.data();
-    int* work = st.ShuffleWorkArea.data();
-    int* stub = st.ShuffleStub.data();
 
     // Turn the tray over: the last card collected comes first.
     std::reverse(tray + 1, tray + 1 + n);
 
-    int filled = 0;  // shoe positions 1 .. filled are refilled
+    // Riffled packets go alternately to the two scratch areas, so the stub (the front of the
+    // last packet) stays where it is while the next packet is riffled.
+    int* areas[2] = {st.ShuffleWorkArea.data() + 1, st.ShuffleStub.data() + 1};
+    int next = 0;
+    const int* stub = nullptr;
     int stubCount = 0;
-    // Cuts the riffled packet work[1 .. c] at k: k + 1 .. c go to the shoe, 1 .. k become the stub.
-    auto cutPacket = [&](int c, int k) {
-        std::memcpy(shoe + 1 + filled, work + 1 + k, sizeof(int) * (c - k));
+    std::array<int, 521> built;  // the refilled shoe, positions 1 .. n, before the final cut
+    int filled = 0;
+    // Cuts the riffled packet of c cards at k: k + 1 .. c go to the shoe, 1 .. k become the stub.
+    auto cutPacket = [&](const int* packet, int c, int k) {
+        std::memcpy(built.data() + 1 + filled, packet + k, sizeof(int) * (c - k));
         filled += c - k;
-        std::memcpy(stub + 1, work + 1, sizeof(int) * k);
+        stub = packet;
         stubCount = k;
+        next ^= 1;
     };
 
     int aEnd = 52 + r5(rng);
@@ -105,10 +111,11 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     bEnd -= r5(rng);
     if (bEnd > n) bEnd = n;
     {
-        const int c = riffle(tray + 1, aEnd, tray + h + 1, bEnd - h, work + 1);
+        int* packet = areas[next];
+        const int c = riffle(tray + 1, aEnd, tray + h + 1, bEnd - h, packet);
         int k = c / 2 + r5(rng);
         k -= r5(rng);
-        cutPacket(c, k);
+        cutPacket(packet, c, k);
     }
     while (aEnd < h || bEnd < n) {
         if (aEnd < h) {
@@ -116,10 +123,11 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
             aEnd = aStart + 52 + r5(rng);
             aEnd -= r5(rng);
             if (aEnd > h - 25) aEnd = h;
-            const int c = riffle(tray + aStart, aEnd - aStart + 1, stub + 1, stubCount, work + 1);
+            int* packet = areas[next];
+            const int c = riffle(tray + aStart, aEnd - aStart + 1, stub, stubCount, packet);
             int k = c / 2 + r5(rng);
             k -= r5(rng);
-            cutPacket(c, k);
+            cutPacket(packet, c, k);
         }
         if (aEnd >= h && bEnd >= n) break;
         if (bEnd >= n) continue;
@@ -127,10 +135,12 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
         bEnd = bStart + 52 + r5(rng);
         bEnd -= r5(rng);
         if (bEnd > n - 25) bEnd = n;
-        const int c = riffle(stub + 1, stubCount, tray + bStart, bEnd - bStart + 1, work + 1);
-        cutPacket(c, c / 2);
+        int* packet = areas[next];
+        const int c = riffle(stub, stubCount, tray + bStart, bEnd - bStart + 1, packet);
+        cutPacket(packet, c, c / 2);
     }
-    std::memcpy(shoe + 1 + filled, stub + 1, sizeof(int) * stubCount);
+    std::memcpy(built.data() + 1 + filled, stub, sizeof(int) * stubCount);
+    finalCut(st, rng, decks, built.data());
 }
 
 // The shoe has too few cards left: the cards of the discard tray go back into the end of the
@@ -159,23 +169,27 @@ void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks) {
         newShoe(st, ctx.rng, decks);
     else
         riffleTray(st, ctx.rng, decks);
-    finalCut(st, ctx.rng, decks);
 }
 
 void CollectDiscards(ProgramState& st, int source) {
+    // Counted in a local: the tray's stores cannot then be taken to change the count.
     int* tray = st.DiscardTray.data();
+    int count = st.DiscardCount;
     if (source == kTableCards) {
         for (int h = st.HandsInPlay; h >= 1; --h) {
-            st.CurrentHand = h;
-            st.PlayerCardCount = st.HandCardCounts[h];
-            for (int k = st.PlayerCardCount; k >= 1; --k) tray[++st.DiscardCount] = st.HandCards[k][h];
+            const int cards = st.HandCardCounts[h];
+            for (int k = cards; k >= 1; --k) tray[++count] = st.HandCards[k][h];
         }
-        for (int k = st.DealerCardCount; k >= 1; --k) tray[++st.DiscardCount] = st.DealerCards[k];
+        for (int k = st.DealerCardCount; k >= 1; --k) tray[++count] = st.DealerCards[k];
+        st.DiscardCount = count;
+        // The walk leaves its counters behind: no hand, and hand 1's card count.
         st.CurrentHand = 0;
+        if (st.HandsInPlay >= 1) st.PlayerCardCount = st.HandCardCounts[1];
         return;
     }
     const int last = source == kSkippedCards ? st.BurnEndPosition : 52 * st.ShoeDeckCount;
-    for (int k = st.ShoePosition + 1; k <= last; ++k) tray[++st.DiscardCount] = st.Shoe[k];
+    for (int k = st.ShoePosition + 1; k <= last; ++k) tray[++count] = st.Shoe[k];
+    st.DiscardCount = count;
 }
 
 int PercentOfShoeUsed(const ProgramState& st) {

@@ -16,12 +16,13 @@ public:
     explicit frmSimulation(tk::Application& app);
     ~frmSimulation() override;
 
-    // Card boxes first, so every other control lies above the cards.
+    // Stacking follows declaration: the row headings lie under the cards, which they touch, and
+    // the count and outcome texts above them.
+    tk::Label Label1{*this, "Label1"};
+    tk::Label Label4{*this, "Label4"};
     tk::ControlArray<tk::PictureBox> Image1 = cardRow("Image1", 840, 1080);
     tk::ControlArray<tk::PictureBox> Image2 = cardRow("Image2", 1440, 2880);
 
-    tk::Label Label1{*this, "Label1"};
-    tk::Label Label4{*this, "Label4"};
     tk::TextBox txtHandCount{*this, "txtHandCount"};
     tk::TextBox txtDealerCount{*this, "txtDealerCount"};
     tk::TextBox txtEvaluation{*this, "txtEvaluation"};

@@ -15,6 +15,8 @@ frmHistogram::frmHistogram(tk::Application& app)
     stats::setDisplayFrame(*this, "Histogram", 2820, 2010, 1995, 2835, tk::BorderStyle::FixedSingle);
     Grid1.move(120, 120, 1695, 2655);
     Grid1.setScrollBars(tk::GridScrollBars::None);
+    // The grid has no scroll bars: its three columns share its width.
+    for (int c = 0; c < 3; ++c) Grid1.setColWidth(c, kColumnWidth);
     stats::setTrigger(Text1);
     Text1.onChange = [this] { Text1_Change(); };
     HistogramHelp.onClick = [this] { HistogramHelp_Click(); };

@@ -9,6 +9,7 @@ class frmHistogram : public tk::Form {
 public:
     static constexpr const char* kName = "frmHistogram";
     explicit frmHistogram(tk::Application& app);
+    static constexpr int kColumnWidth = 540;  // twips
 
     tk::Grid Grid1;
     tk::TextBox Text1;

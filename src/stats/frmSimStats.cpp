@@ -15,6 +15,8 @@ frmSimStats::frmSimStats(tk::Application& app)
     stats::setDisplayFrame(*this, "Simulation Statistics", 2505, 1905, 5745, 2535, tk::BorderStyle::Sizable);
     Grid1.move(0, 120, 5895, 2655);
     Grid1.setScrollBars(tk::GridScrollBars::Both);
+    // The number columns' default, narrow enough that all six columns show at the design size.
+    for (int c : {1, 3, 5}) Grid1.setColWidth(c, kNumberColumnWidth);
     stats::setTrigger(Text1);
     Text1.onChange = [this] { Text1_Change(); };
     SimStatsHelp.onClick = [this] { SimStatsHelp_Click(); };

@@ -10,6 +10,7 @@ class frmSimStats : public tk::Form {
 public:
     static constexpr const char* kName = "frmSimStats";
     explicit frmSimStats(tk::Application& app);
+    static constexpr int kNumberColumnWidth = 640;  // twips, columns 1, 3 and 5
 
     tk::Grid Grid1;
     tk::TextBox Text1;

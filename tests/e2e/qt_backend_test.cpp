@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,7 +32,7 @@ std::vector<std::string> gLog;
 
 struct frmQ : tk::Form {
     static constexpr const char* kName = "frmQ";
-    explicit frmQ(tk::Application& a) : tk::Form(a, kName) {
+    explicit frmQ(tk::Application& a, const char* formName = kName) : tk::Form(a, formName) {
         setCaption("Backend Check");
         setBackColor({0, 0, 128});
         move(1500, 1500, 9000, 6000);
@@ -93,7 +93,7 @@ struct frmQ : tk::Form {
 
 struct frmOther : frmQ {
     static constexpr const char* kName = "frmOther";
-    explicit frmOther(tk::Application& a) : frmQ(a) {}
+    explicit frmOther(tk::Application& a) : frmQ(a, kName) {}
 };
 
 class QtBackendTest : public ::testing::Test {
@@ -264,26 +264,33 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
         bool nonNative = false;
         bool listsUpperCase = false;
     } seen;
+    // Answers the dialog once it is up; closes it in any case, so the test cannot hang.
     auto answer = [&](bool accept, const QString& path) {
-        QTimer::singleShot(0, [&, accept, path] {
-            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dlg, nullptr);
+        auto* poll = new QTimer;
+        auto* clock = new QElapsedTimer;
+        clock->start();
+        QObject::connect(poll, &QTimer::timeout, [&, poll, clock, accept, path] {
+            QFileDialog* dlg = nullptr;
+            for (QWidget* tw : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(tw); d && d->isVisible()) dlg = d;
+            if (!dlg && clock->elapsed() < 3000) return;
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+            if (!dlg) return;
             seen.title = dlg->windowTitle();
             seen.filters = dlg->nameFilters();
             seen.nonNative = dlg->testOption(QFileDialog::DontUseNativeDialog);
-            if (auto* model = dlg->findChild<QFileSystemModel*>()) {
+            if (auto* view = dlg->findChild<QAbstractItemView*>("listView")) {
                 e2e::waitFor([&] {
-                    const QModelIndex root = model->index(QString::fromStdString(dir.path()));
-                    for (int i = 0; i < model->rowCount(root); ++i)
-                        if (model->index(i, 0, root).data().toString() == "TIGHT.STR") return true;
-                    return false;
-                });
-                auto* view = dlg->findChild<QAbstractItemView*>("listView");
-                if (view) {
                     for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
                         if (view->model()->index(i, 0, view->rootIndex()).data().toString() == "TIGHT.STR")
-                            seen.listsUpperCase = true;
-                }
+                            return true;
+                    return false;
+                }, 1000);
+                for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
+                    if (view->model()->index(i, 0, view->rootIndex()).data().toString() == "TIGHT.STR")
+                        seen.listsUpperCase = true;
             }
             if (accept) {
                 dlg->selectFile(path);
@@ -292,6 +299,7 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
                 dlg->reject();
             }
         });
+        poll->start(10);
     };
     const std::string chosen = dir.path() + "/sub/../tight.str";
     answer(true, QString::fromStdString(chosen));

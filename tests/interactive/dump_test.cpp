@@ -175,7 +175,8 @@ TEST(InteractiveDump, WrittenLinesMatchTheWorkedExamples) {
     EXPECT_EQ(lines[1] + "\r\n", "\"BaseStrategy\"\"BaseScenario\"\r\n");
     EXPECT_EQ(lines[1].size() + 2, 30u);
     const std::string twelve(12, ' ');
-    EXPECT_EQ(lines[7] + "\r\n", " 2 " + twelve + " 1 " + twelve.substr(1) + " 0 " + twelve.substr(1) + " 1 \r\n");
+    // Dealer cards 2, turn not over, not busted, active hand 1.
+    EXPECT_EQ(lines[7] + "\r\n", " 2" + twelve + " 0" + twelve + " 0" + twelve + " 1 \r\n");
     EXPECT_EQ(lines[7].size() + 2, 47u);
     // A line of texts and numbers: the outcome text and the note.
     EXPECT_EQ(lines[9], "\"\"            \"\"");
@@ -229,8 +230,8 @@ TEST_P(DamagedDump, ChangesNoField) {
     const Damage& d = GetParam();
     std::string bad;
     if (d.field == nullptr) {
-        // Ends before the last item.
-        bad = good.substr(0, good.rfind(" 1") == std::string::npos ? good.size() / 2 : good.size() - 6);
+        // Ends before the last line's three items.
+        bad = good.substr(0, good.rfind("\r\n", good.size() - 3) + 2);
     } else {
         bad = withNumber(good, d.field, d.token);
     }

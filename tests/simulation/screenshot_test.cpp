@@ -78,8 +78,7 @@ TEST_F(SimulationScreens, ContinuousRunWithCardDisplayOff) {
     w.mnuBJRun[1].click();
     auto ticks = [&](int n) {
         for (int i = 0; i < n && w.Timer1.enabled(); ++i) {
-            w.Timer1.tick();
-            app.runEvent([] {});  // the backend brings the widgets up to date after each tick
+            w.Timer1.tick();  // one event: the backend brings the widgets up to date at its end
         }
     };
     ticks(20);

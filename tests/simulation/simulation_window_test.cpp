@@ -431,6 +431,15 @@ TEST_F(SimulationTest, DisplayDataItemsOpenTheWindows) {
     w.mnuBJDisplay[6].click();
     EXPECT_NE(app.find<bj::frmCasinoRules>(), nullptr);
     EXPECT_EQ(app.activeForm()->name(), "frmCasinoRules");
+    EXPECT_EQ(app.find<bj::frmHistogram>(), nullptr);  // it lost the focus to the play window
+
+    // A flag that is 1 without its window (as a recall leaves it): the next round creates the
+    // window hidden and fills it.
+    st.HistogramOpen = 1;
+    w.comSingle.click();
+    ASSERT_NE(app.find<bj::frmHistogram>(), nullptr);
+    EXPECT_FALSE(app.find<bj::frmHistogram>()->visible());
+    EXPECT_EQ(st.HistogramOpen, 1);
 }
 
 TEST_F(SimulationTest, ContinuousRunRefreshesFocusedDisplayWindow) {

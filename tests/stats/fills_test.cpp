@@ -32,7 +32,7 @@ TEST_F(SimStatsFill, AfterResetShowsZerosAndNoPct) {
     EXPECT_EQ(rowText(g, 7), "Total Hands|0||||");
     EXPECT_EQ(rowText(g, 8), "Max Losses|0|Max Accum|$0|Splits|0");
     EXPECT_EQ(rowText(g, 9), "Max Wins|0|Max Total|$0||");
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(g.colWidth(c), c % 2 == 0 ? 1250 : -1) << c;
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(g.colWidth(c), c % 2 == 0 ? 1250 : bj::frmSimStats::kNumberColumnWidth) << c;
 }
 
 TEST_F(SimStatsFill, PushesOnly) {

@@ -232,5 +232,19 @@ TEST_F(StatsTest, HelpItems) {
     ASSERT_NE(app.find<bj::frmStratStats>(), nullptr);
 }
 
+TEST_F(StatsTest, HistogramHelpClosesHistogramButNotStrategyStatistics) {
+    bj::OpenDisplayWindow(app, DisplayWindow::StrategyStatistics);
+    bj::OpenDisplayWindow(app, DisplayWindow::Histogram);
+    ASSERT_NE(app.find<bj::frmStratStats>(), nullptr);
+    app.find<bj::frmHistogram>()->HistogramHelp.click();
+    EXPECT_EQ(st().HelpTopic, "#Histogram#");
+    EXPECT_EQ(app.activeForm(), app.find<frmBJHelp>());
+    EXPECT_EQ(app.find<bj::frmHistogram>(), nullptr);
+    EXPECT_EQ(st().HistogramOpen, 0);
+    ASSERT_NE(app.find<bj::frmStratStats>(), nullptr);
+    EXPECT_TRUE(app.find<bj::frmStratStats>()->visible());
+    EXPECT_EQ(st().StrategyStatisticsOpen, 1);
+}
+
 }  // namespace
 }  // namespace statstest

@@ -1,0 +1,474 @@
+// The interactive window: its design, the start of play, Restart, Select Casino, the Display Data
+// and Help items, the bet scroll bar, closing, and Save and Recall through its menus.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "InteractiveFixture.h"
+#include "engine/Engine.h"
+#include "interactive/InteractiveData.h"
+#include "simulation/frmCards.h"
+
+namespace {
+
+using itest::InteractiveTest;
+using itest::kAny;
+using itest::kBetweenRounds;
+using itest::readAll;
+
+TEST_F(InteractiveTest, DesignCaptionsColoursAndPlaces) {
+    auto& w = open();
+    EXPECT_EQ(w.caption(), "Interactive");
+    EXPECT_EQ(w.windowState(), tk::WindowState::Maximized);
+    EXPECT_FALSE(w.maxButton());
+    EXPECT_EQ(w.backColor(), (tk::Color{0, 128, 0}));
+    EXPECT_EQ(w.font().name, "Courier");
+    EXPECT_EQ(w.font().size, 9.75);
+    EXPECT_EQ(w.scaleMode(), tk::ScaleMode::Characters);
+    EXPECT_EQ(w.Label1.font()->name, "Copperplate Gothic Bold");
+    EXPECT_TRUE(w.Label1.font()->bold);
+    EXPECT_EQ(w.txtEvaluation.backColor(), (tk::Color{0, 255, 0}));
+
+    struct Place {
+        const tk::Control* control;
+        int left, top, width, height;
+    };
+    const std::vector<Place> places{
+        {&w.Label1, 120, 120, 2175, 495},        {&w.Label4, 120, 2400, 1935, 495},
+        {&w.lblSplit, 2520, 240, 4335, 255},     {&w.lblHandSplit, 240, 960, 255, 255},
+        {&w.scrHandSplit, 240, 1320, 255, 495},  {&w.txtEvaluation, 1560, 1320, 2055, 285},
+        {&w.txtHandCount, 3720, 1320, 2775, 285}, {&w.txtDealerCount, 3720, 3600, 2775, 285},
+        {&w.comSplit, 8280, 2160, 975, 375},     {&w.comDD, 8280, 2640, 975, 615},
+        {&w.comHit, 8280, 3360, 975, 375},       {&w.comStay, 8280, 3840, 975, 375},
+        {&w.comDeal, 8280, 4320, 975, 375},      {&w.lblConLoss, 360, 4920, 1455, 495},
+        {&w.ConLoss, 1920, 4920, 375, 255},      {&w.lblConWin, 360, 5400, 1455, 375},
+        {&w.ConWin, 1920, 5400, 375, 255},       {&w.lblGcumPrevious, 2400, 4920, 975, 375},
+        {&w.GcumPrevious, 3480, 4920, 975, 255}, {&w.lblGcumCurrent, 2400, 5400, 975, 375},
+        {&w.GcumCurrent, 3480, 5400, 975, 255},  {&w.lblGnetPrvious, 4560, 4920, 975, 375},
+        {&w.GnetPrevious, 5640, 4920, 975, 255}, {&w.lblGnetCurrent, 4560, 5400, 975, 375},
+        {&w.GnetCurrent, 5640, 5400, 975, 255},  {&w.lblGbetCurrent, 7200, 4920, 1215, 375},
+        {&w.GbetCurrent, 8280, 4920, 975, 255},  {&w.lblGbetNext, 7200, 5400, 975, 255},
+        {&w.GbetNext, 8280, 5400, 975, 255},     {&w.HScroll1, 8280, 5760, 975, 255},
+        {&w.Label2, 240, 5880, 2655, 255},       {&w.lblPctShoe, 3000, 5880, 495, 255},
+        {&w.ReshufInd, 5280, 5880, 375, 255},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->left(), p.left) << p.control->name();
+        EXPECT_EQ(p.control->top(), p.top) << p.control->name();
+        EXPECT_EQ(p.control->width(), p.width) << p.control->name();
+        EXPECT_EQ(p.control->height(), p.height) << p.control->name();
+    }
+    for (const tk::Label* l : {&w.Label2, &w.lblConLoss, &w.lblConWin, &w.lblGcumPrevious, &w.lblGcumCurrent,
+                               &w.lblGnetPrvious, &w.lblGnetCurrent, &w.lblGbetCurrent, &w.lblGbetNext, &w.ReshufInd})
+        EXPECT_EQ(l->backColor(), (tk::Color{0, 128, 0})) << l->name();
+    for (const tk::Label* l : {&w.ConLoss, &w.ConWin, &w.GcumPrevious, &w.GcumCurrent, &w.GnetPrevious,
+                               &w.GnetCurrent, &w.GbetCurrent, &w.GbetNext, &w.lblPctShoe})
+        EXPECT_EQ(l->backColor(), (tk::Color{0, 192, 0})) << l->name();
+    EXPECT_EQ(w.comDD.caption(), "Double Down");
+    EXPECT_EQ(w.Label2.caption(), "Percent of Shoe Used");
+    EXPECT_EQ(w.lblGnetPrvious.caption(), "Previous Net");
+    EXPECT_EQ(w.HScroll1.min(), 1);
+    EXPECT_EQ(w.HScroll1.max(), 1000);
+    EXPECT_EQ(w.scrHandSplit.orientation(), tk::Orientation::Vertical);
+    EXPECT_EQ(w.scrHandSplit.max(), 15);
+}
+
+TEST_F(InteractiveTest, MenusInOrderAndNeverDisabled) {
+    auto& w = open();
+    std::vector<std::string> bar;
+    for (const tk::MenuItem* m : w.menuBar()) bar.push_back(m->caption());
+    EXPECT_EQ(bar, (std::vector<std::string>{"Interactive", "Display Data", "Select Casino", "Help"}));
+    auto captions = [](const tk::MenuItem& m) {
+        std::vector<std::string> c;
+        for (const tk::MenuItem* i : m.children()) c.push_back(i->caption());
+        return c;
+    };
+    EXPECT_EQ(captions(w.mnuInter[0]),
+              (std::vector<std::string>{"Restart", "Save Interactive Data", "Recall Interactive Data"}));
+    EXPECT_EQ(captions(w.mnuInter[1]), (std::vector<std::string>{"Simulation Statistics", "Histogram",
+                                                                 "Strategy Statistics", "Display Casino Rules"}));
+    EXPECT_TRUE(w.mnuInter[2].children().empty());
+    EXPECT_EQ(captions(w.InterHelp), (std::vector<std::string>{" Primary Help", "Quick Help"}));
+
+    stackDeal(10, 6, 10, 7);
+    w.comDeal.click();
+    for (const tk::MenuItem* m : {&w.mnuInter[0], &w.mnuInter[1], &w.mnuInter[2], &w.RestartInteractive,
+                                  &w.SaveData, &w.RecallData, &w.mnuIntDisplay[0], &w.mnuIntDisplay[3],
+                                  &w.InterHelp, &w.InteractivePrimaryHelp, &w.InteractiveQuickHelp})
+        EXPECT_TRUE(m->effectivelyEnabled()) << m->caption();
+}
+
+TEST_F(InteractiveTest, OpenedFromTheMainWindowStartsPlay) {
+    ASSERT_TRUE(bj::writeFile("BJCon.con", "MyStrat\r\nMyScen\r\nBaseCasino\r\n"));
+    app.show("frmBJMain");
+    auto* main = app.findByName("frmBJMain");
+    ASSERT_NE(main, nullptr);
+    for (const tk::MenuItem* m : main->menuBar())
+        if (m->name() == "Interactive") const_cast<tk::MenuItem*>(m)->click();
+
+    auto* w = app.find<bj::frmInteractive>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(app.findByName("frmBJMain"), nullptr);
+    EXPECT_NE(app.find<bj::frmCards>(), nullptr);
+
+    const bj::ProgramState& st = app.state();
+    EXPECT_EQ(buttons(*w), kBetweenRounds);
+    EXPECT_EQ(w->GbetNext.caption(), "5.0");
+    EXPECT_EQ(w->GbetCurrent.caption(), "5.0");
+    for (const tk::Label* l : {&w->GcumPrevious, &w->GnetPrevious, &w->GcumCurrent, &w->GnetCurrent})
+        EXPECT_EQ(l->caption(), "0.0") << l->name();
+    EXPECT_EQ(w->ConLoss.caption(), "0");
+    EXPECT_EQ(w->lblPctShoe.caption(), "0");
+    EXPECT_EQ(w->lblGbetCurrent.caption(), "Previous Bet");
+    EXPECT_FALSE(w->lblSplit.visible());
+    for (const tk::Control* c : {static_cast<const tk::Control*>(&w->txtEvaluation), static_cast<const tk::Control*>(&w->txtHandCount),
+                                 static_cast<const tk::Control*>(&w->txtDealerCount), static_cast<const tk::Control*>(&w->lblHandSplit),
+                                 static_cast<const tk::Control*>(&w->scrHandSplit)})
+        EXPECT_FALSE(c->visible()) << c->name();
+    for (int i = 0; i < 15; ++i) EXPECT_FALSE(w->Image2[i].visible());
+
+    // The strategy always comes from the default file; the registry's names stay.
+    EXPECT_EQ(st.StrategyFileName, "MyStrat");
+    EXPECT_EQ(st.ScenarioFileName, "MyScen");
+    EXPECT_EQ(st.StrategyRowKeys[1], 1);
+    EXPECT_EQ(st.StrategyRowKeys[70], 21);
+    EXPECT_EQ(st.StrategyRowCells[1], "YYYYYYYYYY");
+    // The default casino: 8 decks.
+    EXPECT_EQ(st.ShoeDeckCount, 8);
+    EXPECT_EQ(st.ShoePosition, 1);
+    EXPECT_EQ(st.DiscardCount, 1);
+    EXPECT_EQ(st.CurrentBet, 5);
+    EXPECT_EQ(st.PlayerBankroll, 0);
+    EXPECT_EQ(st.BuyIn, 0);
+}
+
+TEST_F(InteractiveTest, BetScrollBarSetsTheNextBet) {
+    auto& w = open();
+    const struct {
+        int value;
+        const char* shown;
+        double bet;
+    } cases[] = {{3, "7.5", 7.5}, {1000, "2500.0", 2500}, {2, "5.0", 5}, {1, "5.0", 5}, {40, "100.0", 100}};
+    for (const auto& c : cases) {
+        w.HScroll1.userScroll(c.value, false);
+        EXPECT_EQ(w.GbetNext.caption(), c.shown) << c.value;
+        EXPECT_EQ(app.state().CurrentBet, c.bet) << c.value;
+    }
+    // After a restart the bet is 5.0 wherever the bar stands; its next change counts again.
+    w.RestartInteractive.click();
+    EXPECT_EQ(w.GbetNext.caption(), "5.0");
+    EXPECT_EQ(app.state().CurrentBet, 5);
+    w.HScroll1.userScroll(41, false);
+    EXPECT_EQ(w.GbetNext.caption(), "102.5");
+}
+
+TEST_F(InteractiveTest, BetMovedDuringARoundChangesItsStake) {
+    auto& w = open();
+    w.HScroll1.userScroll(4, false);  // 10.0
+    stackDeal(10, 9, 10, 7, {kAny});
+    w.comDeal.click();
+    EXPECT_EQ(w.GbetCurrent.caption(), "10.0");
+    EXPECT_FALSE(w.GbetNext.visible());
+    EXPECT_EQ(w.lblGbetCurrent.caption(), "Current Bet");
+    w.HScroll1.userScroll(10, false);  // 25.0, while the round is in play
+    EXPECT_EQ(app.state().CurrentBet, 25);
+    w.comStay.click();
+    EXPECT_EQ(app.state().PlayerBankroll, 25);
+    EXPECT_TRUE(w.GbetNext.visible());
+    EXPECT_EQ(w.GbetNext.caption(), "25.0");
+    EXPECT_EQ(w.GnetCurrent.caption(), "25.0");
+    EXPECT_EQ(w.GbetCurrent.caption(), "10.0");
+    EXPECT_EQ(w.lblGbetCurrent.caption(), "Previous Bet");
+    // The next round is played for the same stake.
+    stackDeal(10, 9, 10, 7, {kAny});
+    w.comDeal.click();
+    EXPECT_EQ(w.GbetCurrent.caption(), "25.0");
+    EXPECT_EQ(w.GnetPrevious.caption(), "25.0");
+}
+
+TEST_F(InteractiveTest, RestartMidRoundStartsAfreshAndDeletesTheDump) {
+    auto& w = open();
+    stackDeal(10, 6, 10, 7);
+    w.comDeal.click();
+    w.SaveData.click();
+    ASSERT_TRUE(bj::fileExists("inter.dat"));
+    ASSERT_TRUE(w.lblSplit.visible());
+    w.RestartInteractive.click();
+    EXPECT_FALSE(bj::fileExists("inter.dat"));
+    EXPECT_FALSE(w.lblSplit.visible());
+    EXPECT_EQ(w.lblSplit.caption(), "");
+    EXPECT_EQ(buttons(w), kBetweenRounds);
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_FALSE(w.Image1[i].visible());
+        EXPECT_FALSE(w.Image2[i].visible());
+    }
+    EXPECT_EQ(app.state().ShoePosition, 1);
+    EXPECT_EQ(app.state().PlayerBankroll, 0);
+    // Without a dump the restart is the same.
+    w.RestartInteractive.click();
+    EXPECT_EQ(buttons(w), kBetweenRounds);
+    EXPECT_FALSE(w.lblSplit.visible());
+}
+
+TEST_F(InteractiveTest, SelectCasinoPicksRewritesTheRegistryAndRestarts) {
+    ASSERT_TRUE(bj::writeFile("BJCon.con", "MyStrat\r\nMyScen\r\nBaseCasino\r\n"));
+    ASSERT_TRUE(bj::writeCasinoFile("tight.cas", bj::CasinoFile{1, 2, 3}));
+    auto& w = open();
+    w.mnuIntDisplay[3].click();
+    ASSERT_NE(app.findByName("frmCasinoRules"), nullptr);
+    w.SaveData.click();
+
+    app.scriptFileDialogs().choose((dir.path() / "tight.cas").string());
+    w.mnuInter[2].click();
+    const bj::ProgramState& st = app.state();
+    EXPECT_EQ(readAll("BJCon.con"), "MyStrat\r\nMyScen\r\ntight\r\n");
+    EXPECT_EQ(st.CasinoFileName, "tight");
+    EXPECT_EQ(st.DealerStopRule, 1);
+    EXPECT_EQ(st.SplitsAllowed, 2);
+    EXPECT_EQ(st.ShoeDeckCount, 3);
+    EXPECT_EQ(app.findByName("frmCasino"), nullptr);
+    EXPECT_EQ(app.findByName("frmCasinoRules"), nullptr);
+    EXPECT_FALSE(bj::fileExists("inter.dat"));
+    EXPECT_EQ(buttons(w), kBetweenRounds);
+    EXPECT_FALSE(w.lblSplit.visible());
+
+    // Cancelled: the default casino.
+    app.scriptFileDialogs().cancel();
+    w.mnuInter[2].click();
+    EXPECT_EQ(readAll("BJCon.con"), "MyStrat\r\nMyScen\r\nBaseCasino\r\n");
+    EXPECT_EQ(st.ShoeDeckCount, 4);
+    EXPECT_EQ(st.SplitsAllowed, 4);
+    EXPECT_EQ(buttons(w), kBetweenRounds);
+}
+
+struct Unreadable {
+    const char* what;
+    const char* registry;     // null: no registry
+    const char* casinoText;   // "BaseCasino.cas"; null: none
+    bool strategy;            // "BaseStrategy.str" present and whole
+    const char* message;
+};
+
+class InteractiveUnreadable : public InteractiveTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(InteractiveUnreadable, TellsWhichFileAndKeepsDealDisabled) {
+    const Unreadable& u = GetParam();
+    std::filesystem::remove("BJCon.con");
+    if (u.registry) ASSERT_TRUE(bj::writeFile("BJCon.con", u.registry));
+    if (!u.strategy) ASSERT_TRUE(bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText().substr(0, 500)));
+    if (u.casinoText) ASSERT_TRUE(bj::writeFile("BaseCasino.cas", u.casinoText));
+    auto& w = app.form<bj::frmInteractive>();
+    w.show();
+    EXPECT_TRUE(w.lblSplit.visible()) << u.what;
+    EXPECT_EQ(w.lblSplit.caption(), u.message) << u.what;
+    EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
+    EXPECT_NE(app.find<bj::frmCards>(), nullptr);
+
+    // Mended, a restart starts play.
+    ASSERT_TRUE(bj::writeFile("BJCon.con", bj::defaultRegistryText()));
+    ASSERT_TRUE(bj::writeFile("BaseCasino.cas", bj::defaultCasinoFileText()));
+    ASSERT_TRUE(bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText()));
+    w.RestartInteractive.click();
+    EXPECT_EQ(buttons(w), kBetweenRounds);
+    EXPECT_FALSE(w.lblSplit.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InteractiveUnreadable,
+    ::testing::Values(
+        Unreadable{"no registry", nullptr, " 0             4             8 \r\n", true, "Could not read BJCon.con"},
+        Unreadable{"casino missing", "BaseStrategy\r\nBaseScenario\r\nnowhere\r\n", " 0 4 8\r\n", true,
+                   "Could not read nowhere.cas"},
+        Unreadable{"nine decks", "BaseStrategy\r\nBaseScenario\r\nBaseCasino\r\n", " 0 4 9\r\n", true,
+                   "Could not read BaseCasino.cas"},
+        Unreadable{"twelve splits", "BaseStrategy\r\nBaseScenario\r\nBaseCasino\r\n", " 0 12 8\r\n", true,
+                   "Could not read BaseCasino.cas"},
+        Unreadable{"casino short", "BaseStrategy\r\nBaseScenario\r\nBaseCasino\r\n", " 0 4\r\n", true,
+                   "Could not read BaseCasino.cas"},
+        Unreadable{"strategy cut short", "BaseStrategy\r\nBaseScenario\r\nBaseCasino\r\n", " 0 4 8\r\n", false,
+                   "Could not read BaseStrategy.str"}),
+    [](const auto& info) {
+        std::string s = info.param.what;
+        for (char& c : s)
+            if (c == ' ') c = '_';
+        return s;
+    });
+
+TEST_F(InteractiveTest, PickFromAnotherFolderCannotBeReadAtTheRestart) {
+    // The restart reads the casino by base name in the working directory.
+    std::filesystem::create_directory("games");
+    ASSERT_TRUE(bj::writeCasinoFile("games/far.cas", bj::CasinoFile{0, 3, 6}));
+    auto& w = open();
+    app.scriptFileDialogs().choose((dir.path() / "games" / "far.cas").string());
+    w.mnuInter[2].click();
+    EXPECT_EQ(readAll("BJCon.con"), "BaseStrategy\r\nBaseScenario\r\nfar\r\n");
+    EXPECT_EQ(w.lblSplit.caption(), "Could not read far.cas");
+    EXPECT_FALSE(w.comDeal.enabled());
+}
+
+TEST_F(InteractiveTest, DisplayDataItemsOpenTheirWindows) {
+    auto& w = open();
+    w.mnuIntDisplay[2].click();
+    EXPECT_EQ(app.state().StrategyStatisticsOpen, 1);
+    ASSERT_NE(app.findByName("frmStratStats"), nullptr);
+    EXPECT_TRUE(app.findByName("frmStratStats")->visible());
+    w.mnuIntDisplay[3].click();
+    ASSERT_NE(app.findByName("frmCasinoRules"), nullptr);
+    EXPECT_TRUE(app.findByName("frmCasinoRules")->visible());
+    w.mnuIntDisplay[0].click();
+    EXPECT_EQ(app.state().SimulationStatisticsOpen, 1);
+    EXPECT_TRUE(app.findByName("frmSimStats")->visible());
+    w.mnuIntDisplay[1].click();
+    EXPECT_EQ(app.state().HistogramOpen, 1);
+    EXPECT_TRUE(app.findByName("frmHistogram")->visible());
+}
+
+TEST_F(InteractiveTest, EndOfRoundRefreshesTheWindowsWhoseFlagIsSet) {
+    auto& w = open();
+    // Flags as a recalled dump can leave them, with no window open.
+    app.state().HistogramOpen = 1;
+    app.state().ScenarioDataOpen = 1;
+    stackDeal(10, 9, 10, 7, {kAny});
+    w.comDeal.click();
+    EXPECT_EQ(app.findByName("frmHistogram"), nullptr);
+    w.comStay.click();
+    EXPECT_NE(app.findByName("frmHistogram"), nullptr);  // created hidden by the refresh
+    EXPECT_EQ(app.findByName("frmSimScenario"), nullptr);
+    EXPECT_EQ(app.findByName("frmSimStats"), nullptr);
+}
+
+TEST_F(InteractiveTest, HelpItemsAskForTheirTopics) {
+    auto& w = open();
+    w.InteractivePrimaryHelp.click();
+    EXPECT_EQ(app.state().HelpTopic, "#Interactive#");
+    EXPECT_NE(app.findByName("frmBJHelp"), nullptr);
+    app.unload("frmBJHelp");
+    w.InteractiveQuickHelp.click();
+    EXPECT_EQ(app.state().HelpTopic, "#InteractiveQuick#");
+    EXPECT_NE(app.findByName("frmBJHelp"), nullptr);
+}
+
+TEST_F(InteractiveTest, ClosingBringsTheMainWindowBack) {
+    auto& w = open();
+    w.mnuIntDisplay[2].click();  // Strategy Statistics stays open
+    app.activate(w);
+    w.userClose();
+    EXPECT_EQ(app.find<bj::frmInteractive>(), nullptr);
+    ASSERT_NE(app.findByName("frmBJMain"), nullptr);
+    EXPECT_TRUE(app.findByName("frmBJMain")->visible());
+    EXPECT_EQ(app.find<bj::frmCards>(), nullptr);
+    ASSERT_NE(app.findByName("frmStratStats"), nullptr);
+    EXPECT_EQ(app.state().StrategyStatisticsOpen, 1);
+    EXPECT_FALSE(app.finished());
+}
+
+// ---- Save and Recall through the menus --------------------------------------------------------
+
+TEST_F(InteractiveTest, SaveThenRecallGivesTheSavedRoundBack) {
+    auto& w = open();
+    stackDeal(10, 9, 10, 7, {kAny});
+    w.comDeal.click();
+    w.comStay.click();  // +5
+    const bj::ProgramState& st = app.state();
+    ASSERT_EQ(st.PlayerBankroll, 5);
+    w.SaveData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Saved");
+    EXPECT_TRUE(w.lblSplit.visible());
+    const std::string saved = readAll("inter.dat");
+    EXPECT_EQ(bj::formatInteractiveData(st), saved);
+
+    stackDeal(10, 6, 10, 9, {kAny});
+    w.comDeal.click();
+    w.comStay.click();  // -5
+    ASSERT_EQ(st.PlayerBankroll, 0);
+    const std::string previousNet = w.GnetPrevious.caption();
+    const int shoeCard = st.Shoe[100];
+
+    w.RecallData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled");
+    EXPECT_TRUE(w.lblSplit.visible());
+    EXPECT_EQ(st.PlayerBankroll, 5);
+    EXPECT_EQ(w.GnetCurrent.caption(), "5.0");
+    EXPECT_EQ(w.ConWin.caption(), "1");
+    EXPECT_EQ(w.ConLoss.caption(), "0");
+    EXPECT_EQ(w.GbetNext.caption(), "5.0");
+    EXPECT_EQ(w.GnetPrevious.caption(), previousNet);  // until the next Deal
+    EXPECT_EQ(w.lblPctShoe.caption(), bj::PercentOfShoeUsedText(st));
+    EXPECT_EQ(st.Shoe[100], shoeCard);  // the shoe's cards are not in the file
+    EXPECT_EQ(bj::formatInteractiveData(st), saved);
+}
+
+TEST_F(InteractiveTest, DumpOfEightDecksRecalledAtTwo) {
+    auto& w = open(8);
+    stackDeal(10, 9, 10, 7, {kAny});
+    w.comDeal.click();
+    w.comStay.click();
+    w.SaveData.click();
+    const std::string eightDecks = readAll("inter.dat");
+    const int position = app.state().ShoePosition;
+    const int cut = app.state().CutCardPosition;
+
+    ASSERT_TRUE(bj::writeCasinoFile("BaseCasino.cas", bj::CasinoFile{0, 4, 2}));
+    w.RestartInteractive.click();  // deletes the dump
+    ASSERT_EQ(app.state().ShoeDeckCount, 2);
+    ASSERT_TRUE(bj::writeFile("inter.dat", eightDecks));
+    const std::array<int, 521> shoe = app.state().Shoe;
+    w.RecallData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled");
+    EXPECT_EQ(app.state().ShoeDeckCount, 8);
+    EXPECT_EQ(app.state().NumberOfDecks, 8);
+    EXPECT_EQ(app.state().ShoePosition, position);
+    EXPECT_EQ(app.state().CutCardPosition, cut);
+    EXPECT_EQ(app.state().Shoe, shoe);
+    EXPECT_EQ(w.lblPctShoe.caption(), bj::PercentOfShoeUsedText(app.state()));
+}
+
+TEST_F(InteractiveTest, RecallWithoutADumpOrFromADamagedOneChangesNothing) {
+    auto& w = open();
+    stackDeal(10, 9, 10, 7, {kAny});
+    w.comDeal.click();
+    w.comStay.click();
+    const std::string before = *bj::formatInteractiveData(app.state());
+    const std::string net = w.GnetCurrent.caption();
+
+    w.RecallData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "No Interactive Data Found");
+    EXPECT_TRUE(w.lblSplit.visible());
+    EXPECT_EQ(*bj::formatInteractiveData(app.state()), before);
+
+    // A dump of another state, cut short.
+    bj::ProgramState other = app.state();
+    other.PlayerBankroll = 999;
+    const std::string dump = *bj::formatInteractiveData(other);
+    ASSERT_TRUE(bj::writeFile("inter.dat", dump.substr(0, dump.size() / 2)));
+    w.lblSplit.setVisible(false);
+    w.RecallData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "No Interactive Data Found");
+    EXPECT_TRUE(w.lblSplit.visible());
+    EXPECT_EQ(*bj::formatInteractiveData(app.state()), before);
+    EXPECT_EQ(w.GnetCurrent.caption(), net);
+}
+
+TEST_F(InteractiveTest, SaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
+    auto& w = open();
+    w.SaveData.click();
+    const std::string good = readAll("inter.dat");
+    // A name with a double quote could not be read back.
+    app.state().ScenarioFileName = "odd\"name";
+    w.SaveData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Not Saved");
+    EXPECT_EQ(readAll("inter.dat"), good);
+
+    app.state().ScenarioFileName = "BaseScenario";
+    std::filesystem::remove_all(dir.path());  // nothing can be created any more
+    w.SaveData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Not Saved");
+    EXPECT_TRUE(w.lblSplit.visible());
+}
+
+}  // namespace
