@@ -1,6 +1,6 @@
 // Hand totals, the playing decision by the strategy table and the strategy-cell lookup.
 
-#include "engine/Engine.h"
+#include "engine/Hot.h"
 
 namespace bj {
 
@@ -13,11 +13,12 @@ constexpr int kDoubleSoftFirst = 31, kDoubleSoftLast = 40;
 constexpr int kSoftFirst = 41, kSoftLast = 50;
 constexpr int kHardFirst = 51, kHardLast = 70;
 
-// The first row of first .. last whose key is key; 0 when none.
+// The first row of first .. last whose key is key; 0 when none. (Scanned whole from the end, so
+// the loop has a fixed length and no early exit to mispredict.)
 inline int findRow(const ProgramState& st, int first, int last, int key) {
-    for (int r = first; r <= last; ++r)
-        if (st.StrategyRowKeys[r] == key) return r;
-    return 0;
+    int row = 0;
+    for (int r = last; r >= first; --r) row = st.StrategyRowKeys[r] == key ? r : row;
+    return row;
 }
 
 // The letter of row r for up card `up`; '\0' when the row is shorter (then it is neither "N" nor
@@ -35,25 +36,10 @@ inline void recordCell(ProgramState& st, int row, int up) {
 }  // namespace
 
 void ComputeHandTotals(ProgramState& st, int side, int count) {
-    int hard = 0;
-    bool ace = false;
-    if (side == kDealerSide) {
-        for (int k = 1; k <= count; ++k) {
-            const int v = st.DealerCards[k];
-            hard += v;
-            ace |= v == 1;
-        }
-    } else {
-        const int h = st.CurrentHand;
-        for (int k = 1; k <= count; ++k) {
-            const int v = st.HandCards[k][h];
-            hard += v;
-            ace |= v == 1;
-        }
-    }
-    st.HardTotal = hard;
-    const int soft = ace ? hard + 10 : 0;
-    st.SoftTotal = soft > 21 ? 0 : soft;
+    if (side == kDealerSide)
+        detail::dealerTotals(st, count);
+    else
+        detail::playerTotals(st, count);
 }
 
 int DecidePlay(ProgramState& st) {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/Engine.h"
+#include "engine/Hot.h"
 
 namespace bj {
 
@@ -37,7 +37,7 @@ void storeHand(ProgramState& st) {
     st.HandCardCounts[h] = st.PlayerCardCount;
 }
 
-void splitHand(ProgramState& st, EngineContext& ctx, bool cardDisplay) {
+void splitHand(ProgramState& st, EngineContext& ctx, Random& rng, bool cardDisplay) {
     SimulationControls* sim = ctx.simulation;
     if (cardDisplay && sim) sim->ShowHandSplit(NumberText(st.CurrentHand).view());
     st.HandWasSplit = 1;
@@ -55,8 +55,8 @@ void splitHand(ProgramState& st, EngineContext& ctx, bool cardDisplay) {
     st.HandCards[1][nh] = st.HandCards[2][cur];
     if (st.HandCards[2][cur] == 10) st.HandCardPictures[1][nh] = st.HandCardPictures[2][cur];
     st.HandCardSuits[1][nh] = st.HandCardSuits[2][cur];
-    DealPlayerCard(st, ctx, 2, cur);
-    ShowPercentOfShoeUsed(ctx);
+    detail::dealPlayerCard(st, rng, 2, cur);
+    ctx.display.ShowPercentOfShoeUsed();
 }
 
 }  // namespace
@@ -75,19 +75,20 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     st.DealerCardCount = 0;
     st.SplitHands = 1;
 
+    Random& rng = ctx.rng;
     const int seats = DrawSeatCount(st, ctx);
 
-    DealPlayerCard(st, ctx, 1, 1);
-    SkipCards(st, ctx, seats - 1);
-    DealDealerCard(st, ctx, 1);
-    DealPlayerCard(st, ctx, 2, 1);
+    detail::dealPlayerCard(st, rng, 1, 1);
+    detail::skipCards(st, rng, seats - 1);
+    detail::dealDealerCard(st, rng, 1);
+    detail::dealPlayerCard(st, rng, 2, 1);
     st.PlayerCardCount = 2;
-    SkipCards(st, ctx, seats - 1);
-    DealDealerCard(st, ctx, 2);
+    detail::skipCards(st, rng, seats - 1);
+    detail::dealDealerCard(st, rng, 2);
 
     // The card display may be switched between rounds, never during one.
     const bool cardDisplay = st.CardDisplayEnabled == 1;
-    ShowPercentOfShoeUsed(ctx);
+    display.ShowPercentOfShoeUsed();
     if (cardDisplay) display.UpdateTableDisplay(kHideCards);
 
     st.DealerCardCount = 2;
@@ -109,7 +110,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
 
     // The player's hands, in order; split hands are added behind the last.
     for (;;) {
-        ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+        detail::playerTotals(st, st.PlayerCardCount);
         if (cardDisplay) display.UpdateTableDisplay(kShowPlayerHand);
         bool handOver = st.HandDoubled == 1 || st.AcesSplit == 1 || st.HardTotal > 21;
         if (!handOver) {
@@ -122,7 +123,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
                 if (cardDisplay && sim && (st.HandDoubled == 1 || st.HandStoodSoft == 1))
                     sim->ShowStrategyNote(st.HandDoubled == 1 ? "Double Down" : "Soft");
                 if (decision == kSplit) {
-                    splitHand(st, ctx, cardDisplay);
+                    splitHand(st, ctx, rng, cardDisplay);
                     continue;
                 }
                 if (decision == kStand || st.PlayerCardCount >= kMaxCards) {
@@ -130,8 +131,8 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
                     handOver = true;
                 } else {
                     ++st.PlayerCardCount;
-                    DealPlayerCard(st, ctx, st.PlayerCardCount, st.CurrentHand);
-                    ShowPercentOfShoeUsed(ctx);
+                    detail::dealPlayerCard(st, rng, st.PlayerCardCount, st.CurrentHand);
+                    display.ShowPercentOfShoeUsed();
                     continue;
                 }
             }
@@ -146,8 +147,8 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
             st.HandStoodSoft = 0;
             ++st.CurrentHand;
             st.PlayerCardCount = 2;
-            DealPlayerCard(st, ctx, 2, st.CurrentHand);
-            ShowPercentOfShoeUsed(ctx);
+            detail::dealPlayerCard(st, rng, 2, st.CurrentHand);
+            display.ShowPercentOfShoeUsed();
             continue;
         }
         break;
@@ -155,7 +156,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
 
     // The dealer; the other seats draw before each of his passes.
     for (;;) {
-        SkipCards(st, ctx, static_cast<int>(2 * seats * ctx.rng.next()) + 1);
+        detail::skipCards(st, rng, detail::drawBelow(rng, 2 * seats) + 1);
         // Every player hand re-evaluated: its stored hard total is the total of its stored cards,
         // and the walk leaves the last hand current (the dealer's totals replace its totals).
         bool allBusted = true;
@@ -163,8 +164,8 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
             if (st.HandHardTotals[h] <= 21) allBusted = false;
         st.CurrentHand = st.HandsInPlay;
         st.PlayerCardCount = st.HandCardCounts[st.HandsInPlay];
-        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-        ShowPercentOfShoeUsed(ctx);
+        detail::dealerTotals(st, st.DealerCardCount);
+        display.ShowPercentOfShoeUsed();
         if (cardDisplay) display.UpdateTableDisplay(kShowDealerHand);
         if (st.SoftTotal == 21 && st.DealerCardCount == 2) {
             if (cardDisplay) display.UpdateTableDisplay(kDealerBlackjackNothing);
@@ -172,7 +173,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
         }
         if (allBusted || st.DealerHasBlackjack == 1 || dealerStands(st)) break;
         ++st.DealerCardCount;
-        DealDealerCard(st, ctx, st.DealerCardCount);
+        detail::dealDealerCard(st, rng, st.DealerCardCount);
     }
 
     DetermineOutcomes(st, ctx);

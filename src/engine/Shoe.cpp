@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/Engine.h"
+#include "engine/Hot.h"
 
 namespace bj {
 
@@ -17,8 +17,8 @@ constexpr int kMaxDecks = 8;
 
 int clampDecks(int decks) { return std::clamp(decks, kMinDecks, kMaxDecks); }
 
-// floor(n x u) of a fresh draw: 0 .. n - 1.
-inline int drawBelow(Random& rng, int n) { return static_cast<int>(n * rng.next()); }
+using detail::drawBelow;
+
 inline int r5(Random& rng) { return drawBelow(rng, 5); }
 
 // Card k (1-based) of the ordered shoe: ace, 2 .. 9, then four tens, repeated.
@@ -143,10 +143,12 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     finalCut(st, rng, decks, built.data());
 }
 
+}  // namespace
+
 // The shoe has too few cards left: the cards of the discard tray go back into the end of the
 // shoe, placed at random as in a new shoe, behind the cards not yet dealt, and the shoe position
 // moves back so that every card is still in one place (shoe after the position, table, tray).
-void refillFromTray(ProgramState& st, Random& rng) {
+void detail::refillFromTray(ProgramState& st, Random& rng) {
     const int n = 52 * st.ShoeDeckCount;
     const int tray = st.DiscardCount;
     if (tray <= 0) return;
@@ -160,8 +162,6 @@ void refillFromTray(ProgramState& st, Random& rng) {
     st.DiscardCount = 0;
     st.ShoePosition = table;
 }
-
-}  // namespace
 
 void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks) {
     decks = clampDecks(decks);
@@ -187,9 +187,7 @@ void CollectDiscards(ProgramState& st, int source) {
         if (st.HandsInPlay >= 1) st.PlayerCardCount = st.HandCardCounts[1];
         return;
     }
-    const int last = source == kSkippedCards ? st.BurnEndPosition : 52 * st.ShoeDeckCount;
-    for (int k = st.ShoePosition + 1; k <= last; ++k) tray[++count] = st.Shoe[k];
-    st.DiscardCount = count;
+    detail::collectShoeCards(st, source == kSkippedCards ? st.BurnEndPosition : 52 * st.ShoeDeckCount);
 }
 
 int PercentOfShoeUsed(const ProgramState& st) {
@@ -204,18 +202,9 @@ std::string PercentOfShoeUsedText(const ProgramState& st) { return std::to_strin
 
 void ShowPercentOfShoeUsed(EngineContext& ctx) { ctx.display.ShowPercentOfShoeUsed(); }
 
-int TakeCard(ProgramState& st, EngineContext& ctx) {
-    if (st.ShoePosition >= 52 * st.ShoeDeckCount) refillFromTray(st, ctx.rng);
-    return st.Shoe[++st.ShoePosition];
-}
+int TakeCard(ProgramState& st, EngineContext& ctx) { return detail::takeCard(st, ctx.rng); }
 
-void SkipCards(ProgramState& st, EngineContext& ctx, int count) {
-    const int n = 52 * st.ShoeDeckCount;
-    if (st.ShoePosition + count > n) refillFromTray(st, ctx.rng);
-    st.BurnEndPosition = std::min(st.ShoePosition + count, n);
-    CollectDiscards(st, kSkippedCards);
-    st.ShoePosition = st.BurnEndPosition;
-}
+void SkipCards(ProgramState& st, EngineContext& ctx, int count) { detail::skipCards(st, ctx.rng, count); }
 
 void BurnCard(ProgramState& st) {
     st.DiscardCount = 1;
@@ -224,23 +213,16 @@ void BurnCard(ProgramState& st) {
 }
 
 int DealPlayerCard(ProgramState& st, EngineContext& ctx, int card, int hand) {
-    const int v = TakeCard(st, ctx);
-    st.HandCards[card][hand] = v;
-    if (v == 10) st.HandCardPictures[card][hand] = 1 + drawBelow(ctx.rng, 4);
-    st.HandCardSuits[card][hand] = 1 + drawBelow(ctx.rng, 4);
-    return v;
+    return detail::dealPlayerCard(st, ctx.rng, card, hand);
 }
 
 int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
-    const int v = TakeCard(st, ctx);
+    if (ctx.window != PlayWindow::Interactive) return detail::dealDealerCard(st, ctx.rng, card);
+    // The interactive table draws a dealer card's suit first.
+    const int v = detail::takeCard(st, ctx.rng);
     st.DealerCards[card] = v;
-    if (ctx.window == PlayWindow::Interactive) {
-        st.DealerCardSuits[card] = 1 + drawBelow(ctx.rng, 4);
-        if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(ctx.rng, 4);
-    } else {
-        if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(ctx.rng, 4);
-        st.DealerCardSuits[card] = 1 + drawBelow(ctx.rng, 4);
-    }
+    st.DealerCardSuits[card] = 1 + drawBelow(ctx.rng, 4);
+    if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(ctx.rng, 4);
     return v;
 }
 

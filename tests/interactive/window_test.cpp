@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -259,9 +260,15 @@ class InteractiveUnreadable : public InteractiveTest, public ::testing::WithPara
 TEST_P(InteractiveUnreadable, TellsWhichFileAndKeepsDealDisabled) {
     const Unreadable& u = GetParam();
     std::filesystem::remove("BJCon.con");
-    if (u.registry) ASSERT_TRUE(bj::writeFile("BJCon.con", u.registry));
-    if (!u.strategy) ASSERT_TRUE(bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText().substr(0, 500)));
-    if (u.casinoText) ASSERT_TRUE(bj::writeFile("BaseCasino.cas", u.casinoText));
+    if (u.registry) {
+        ASSERT_TRUE(bj::writeFile("BJCon.con", u.registry));
+    }
+    if (!u.strategy) {
+        ASSERT_TRUE(bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText().substr(0, 500)));
+    }
+    if (u.casinoText) {
+        ASSERT_TRUE(bj::writeFile("BaseCasino.cas", u.casinoText));
+    }
     auto& w = app.form<bj::frmInteractive>();
     w.show();
     EXPECT_TRUE(w.lblSplit.visible()) << u.what;
@@ -302,13 +309,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InteractiveTest, PickFromAnotherFolderCannotBeReadAtTheRestart) {
     // The restart reads the casino by base name in the working directory.
     std::filesystem::create_directory("games");
-    ASSERT_TRUE(bj::writeCasinoFile("games/far.cas", bj::CasinoFile{0, 3, 6}));
+    std::ofstream("games/far.cas", std::ios::binary) << bj::formatCasino(bj::CasinoFile{0, 3, 6});
     auto& w = open();
     app.scriptFileDialogs().choose((dir.path() / "games" / "far.cas").string());
     w.mnuInter[2].click();
     EXPECT_EQ(readAll("BJCon.con"), "BaseStrategy\r\nBaseScenario\r\nfar\r\n");
     EXPECT_EQ(w.lblSplit.caption(), "Could not read far.cas");
     EXPECT_FALSE(w.comDeal.enabled());
+}
+
+TEST_F(InteractiveTest, RegistryThatCannotBeWrittenAfterAPickIsReported) {
+    auto& w = open();
+    // A folder in the registry's place: no file can be renamed over it.
+    std::filesystem::remove("BJCon.con");
+    std::filesystem::create_directory("BJCon.con");
+    app.scriptFileDialogs().cancel();
+    w.mnuInter[2].click();
+    EXPECT_EQ(w.lblSplit.caption(), "Could not write BJCon.con");
+    EXPECT_TRUE(w.lblSplit.visible());
+    EXPECT_FALSE(w.comDeal.enabled());  // the restart could not read it either
 }
 
 TEST_F(InteractiveTest, DisplayDataItemsOpenTheirWindows) {
@@ -401,6 +420,24 @@ TEST_F(InteractiveTest, SaveThenRecallGivesTheSavedRoundBack) {
     EXPECT_EQ(w.lblPctShoe.caption(), bj::PercentOfShoeUsedText(st));
     EXPECT_EQ(st.Shoe[100], shoeCard);  // the shoe's cards are not in the file
     EXPECT_EQ(bj::formatInteractiveData(st), saved);
+}
+
+TEST_F(InteractiveTest, SaveAndRecallDuringARoundLeaveTheTableAlone) {
+    auto& w = open();
+    stackDeal(10, 6, 10, 7);
+    w.comDeal.click();
+    w.SaveData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Saved");
+    const std::string previous = w.GcumPrevious.caption();
+    w.RecallData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled");
+    EXPECT_EQ(buttons(w), itest::kPlaying);
+    EXPECT_TRUE(w.Image1[1].visible());
+    EXPECT_TRUE(w.Image2[1].visible());
+    EXPECT_FALSE(w.GbetNext.visible());
+    EXPECT_EQ(w.GcumPrevious.caption(), previous);
+    w.comStay.click();  // the round goes on from the recalled state
+    EXPECT_EQ(buttons(w), kBetweenRounds);
 }
 
 TEST_F(InteractiveTest, DumpOfEightDecksRecalledAtTwo) {

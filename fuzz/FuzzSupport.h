@@ -1,0 +1,136 @@
+#pragma once
+
+// Shared by the fuzz targets: a private working directory, plain file writes for the readers that
+// take a file, and the engine driven by what a reader accepted, with the checks that its array
+// positions and counts stayed inside the arrays after every step (the arrays lie side by side in
+// ProgramState, so an overrun there is invisible to AddressSanitizer; these checks see it).
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "control/ControlFiles.h"
+#include "engine/Engine.h"
+#include "state/ProgramState.h"
+#include "state/Random.h"
+
+namespace fuzz {
+
+#define FUZZ_CHECK(cond)                                                                      \
+    do {                                                                                      \
+        if (!(cond)) {                                                                        \
+            std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
+            std::abort();                                                                     \
+        }                                                                                     \
+    } while (0)
+
+// Enters a fresh temporary working directory once per process.
+inline void enterWorkDir() {
+    static const bool entered = [] {
+        char templ[] = "/tmp/bj-fuzz-XXXXXX";
+        if (!::mkdtemp(templ) || ::chdir(templ) != 0) std::abort();
+        return true;
+    }();
+    (void)entered;
+}
+
+// Writes bytes as they are (no temporary file, no sync: the fuzzer needs speed, not safety).
+inline void putFile(const std::string& name, std::string_view bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::uint64_t hashBytes(std::string_view bytes) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+inline bool within(long long v, long long lo, long long hi) { return v >= lo && v <= hi; }
+
+// Positions and counts that address the engine's arrays.
+inline void checkBounds(const bj::ProgramState& st) {
+    FUZZ_CHECK(within(st.ShoeDeckCount, 2, 8));
+    const int n = 52 * st.ShoeDeckCount;
+    FUZZ_CHECK(within(st.ShoePosition, 0, n));
+    FUZZ_CHECK(within(st.DiscardCount, 0, n));
+    FUZZ_CHECK(within(st.BurnEndPosition, 0, n));
+    FUZZ_CHECK(within(st.HandsInPlay, 0, bj::kMaxHands));
+    FUZZ_CHECK(within(st.CurrentHand, 0, bj::kMaxHands));
+    FUZZ_CHECK(within(st.PlayerCardCount, 0, bj::kMaxCards));
+    FUZZ_CHECK(within(st.DealerCardCount, 0, bj::kMaxCards));
+    for (int h = 1; h <= bj::kMaxHands; ++h) FUZZ_CHECK(within(st.HandCardCounts[h], 0, bj::kMaxCards));
+    FUZZ_CHECK(within(st.StrategyCellRow, 0, 70));
+    FUZZ_CHECK(within(st.StrategyCellUpCard, 0, 10));
+}
+
+// Between rounds every card is in exactly one place: the undealt part of the shoe or the tray.
+inline void checkCardsKept(const bj::ProgramState& st) {
+    checkBounds(st);
+    const int n = 52 * st.ShoeDeckCount;
+    std::array<int, 11> count{};
+    for (int p = st.ShoePosition + 1; p <= n; ++p) {
+        FUZZ_CHECK(within(st.Shoe[p], 1, 10));
+        ++count[st.Shoe[p]];
+    }
+    for (int k = 1; k <= st.DiscardCount; ++k) {
+        FUZZ_CHECK(within(st.DiscardTray[k], 1, 10));
+        ++count[st.DiscardTray[k]];
+    }
+    for (int v = 1; v <= 10; ++v) FUZZ_CHECK(count[v] == (v == 10 ? 16 : 4) * st.ShoeDeckCount);
+}
+
+// The simulation window's controls, doing nothing, so the engine's paths for them run.
+struct QuietSimulation final : bj::SimulationControls {
+    void RefreshDisplayWindows() override {}
+    void HideRoundControls() override {}
+    void ShowStrategyNote(std::string_view) override {}
+    void ShowHandSplit(std::string_view) override {}
+    void ShowSplitCount(std::string_view, bool) override {}
+    void ReviewSplitHands() override {}
+    void ShowLimitsReached() override {}
+};
+
+// Loads the control files named in the registry as the simulation's first run does and, when the
+// load accepts them, plays rounds as "Another" does (also past a limit, as the user may), checking
+// the engine after every round. Returns whether the load accepted the files.
+inline bool loadAndPlay(bj::ProgramState& st, std::uint64_t seed, int rounds) {
+    bj::Random rng;
+    const bj::LoadResult loaded = bj::LoadControlFiles(st, rng, seed);
+    if (!loaded) return false;
+    bj::NullTableDisplay display;
+    QuietSimulation sim;
+    bj::EngineContext ctx{rng, display, &sim, bj::PlayWindow::Simulation};
+    st.CardDisplayEnabled = static_cast<int>(seed & 1);
+    bj::ResetRun(st, ctx);
+    checkCardsKept(st);
+    for (int r = 0; r < rounds; ++r) {
+        bj::PlayRound(st, ctx);
+        checkCardsKept(st);
+        bj::CheckLimitsAndReshuffle(st, ctx);
+        checkCardsKept(st);
+    }
+    return true;
+}
+
+// The three control files of a run, written in the working directory and named in the state.
+struct RunFiles {
+    std::string casino = bj::defaultCasinoFileText();
+    std::string strategy = bj::defaultStrategyFileText();
+    std::string scenario = bj::defaultScenarioFileText();
+
+    void install(bj::ProgramState& st) const {
+        putFile("fz.cas", casino);
+        putFile("fz.str", strategy);
+        putFile("fz.scn", scenario);
+        st.CasinoFileName = st.StrategyFileName = st.ScenarioFileName = "fz";
+    }
+};
+
+}  // namespace fuzz

@@ -1,0 +1,132 @@
+// The interactive window on real Qt windows (offscreen), opened from the main window as a user
+// opens it: one screenshot during a round (the hole card shows the logo) and one after a round
+// with a split. The PNG files land in the build tree for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "InteractiveFixture.h"
+#include "assets/CardArt.h"
+#include "forms.h"
+#include "toolkit/qt/QtBackend.h"
+
+// Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace {
+
+QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "interactive_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+void settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class InteractiveScreens : public ::testing::Test {
+protected:
+    InteractiveScreens() : backend(app) {
+        backend.setPictureProvider([](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
+        bj::registerAllForms(app);
+        app.clockSeed = [] { return std::uint64_t{77}; };
+    }
+    ~InteractiveScreens() override {
+        for (tk::Form* f : app.loadedForms()) app.unload(*f);
+        settle(20);
+    }
+
+    bj::frmInteractive& openFromMainWindow() {
+        tk::Form* main = app.show("frmBJMain");
+        EXPECT_NE(main, nullptr);
+        settle(50);
+        // The main window's activation wrote the default files; the casino: four decks.
+        EXPECT_TRUE(bj::writeCasinoFile("BaseCasino.cas", bj::CasinoFile{0, 4, 4}));
+        for (tk::MenuItem* m : main->menuBar())
+            if (m->caption() == "Interactive") {
+                m->click();
+                break;
+            }
+        bj::frmInteractive* w = app.find<bj::frmInteractive>();
+        EXPECT_NE(w, nullptr);
+        settle(100);
+        return *w;
+    }
+
+    // Next cards of the shoe: player, two skipped, hole, player, up card, then the rest.
+    void stackDeal(std::vector<int> cards) {
+        bj::ProgramState& st = app.state();
+        int p = st.ShoePosition + 1;
+        for (int v : cards) {
+            if (v != itest::kAny) {
+                int q = p;
+                while (st.Shoe[q] != v) ++q;
+                std::swap(st.Shoe[p], st.Shoe[q]);
+            }
+            ++p;
+        }
+    }
+
+    void shoot(tk::Form& f, const char* file) {
+        settle(100);
+        const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/" + file;
+        ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
+        const QImage img(QString::fromStdString(path));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_GT(img.width(), 600);
+        EXPECT_GT(img.height(), 400);
+    }
+
+    QApplication& qt = qtApp();
+    itest::WorkDir dir;
+    tk::Application app;
+    tk::qt::QtBackend backend;
+};
+
+TEST_F(InteractiveScreens, RoundInPlayAndSplitRoundEnded) {
+    bj::frmInteractive& w = openFromMainWindow();
+    EXPECT_EQ(app.findByName("frmBJMain"), nullptr);
+    QWidget* win = backend.window(w);
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->isVisible());
+
+    // During a round: the hole card lies face down.
+    stackDeal({10, itest::kAny, itest::kAny, 9, 6, 7, 4});
+    w.comDeal.click();
+    w.comHit.click();  // 20
+    ASSERT_EQ(app.state().PlayerTurnOver, 0);
+    QWidget* hole = backend.widget(w.Image2[1]);
+    ASSERT_NE(hole, nullptr);
+    EXPECT_TRUE(hole->isVisible());
+    EXPECT_EQ(hole->width(), tk::twipsToPixels(1335));
+    shoot(w, "frmInteractive-round.png");
+    w.comStay.click();
+
+    // A split round played to its end: the browser and the split label show.
+    stackDeal({8, itest::kAny, itest::kAny, 10, 8, 7, 3, 10, itest::kAny});
+    w.HScroll1.userScroll(4, false);
+    w.comDeal.click();
+    w.comSplit.click();   // hand 1: 8, 3
+    w.comHit.click();     // hand 1: 8, 3, 10
+    w.comStay.click();    // hand 2: 8, ...
+    w.comStay.click();    // the dealer plays
+    ASSERT_EQ(app.state().HandsInPlay, 2);
+    ASSERT_TRUE(w.comDeal.enabled());
+    EXPECT_TRUE(backend.widget(w.scrHandSplit)->isVisible());
+    EXPECT_TRUE(backend.widget(w.lblSplit)->isVisible());
+    shoot(w, "frmInteractive-split.png");
+}
+
+}  // namespace
