@@ -30,7 +30,9 @@ inline void collectShoeCards(ProgramState& st, int last) {
     int* to = st.DiscardTray.data() + st.DiscardCount + 1;
     const int* from = st.Shoe.data() + first;
     if (count <= 16) {
-        for (int i = 0; i < count; ++i) to[i] = from[i];
+        // A skip holds at most 16 cards (two per other seat): one fixed-size copy. The cards copied
+        // past the skip land beyond the tray's count, where nothing is read.
+        std::memcpy(to, from, 16 * sizeof(int));
     } else {
         std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(count));
     }

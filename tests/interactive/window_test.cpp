@@ -108,8 +108,12 @@ TEST_F(InteractiveTest, OpenedFromTheMainWindowStartsPlay) {
     app.show("frmBJMain");
     auto* main = app.findByName("frmBJMain");
     ASSERT_NE(main, nullptr);
-    for (const tk::MenuItem* m : main->menuBar())
-        if (m->name() == "Interactive") const_cast<tk::MenuItem*>(m)->click();
+    // The click unloads the main window: stop looking at its menus then.
+    for (tk::MenuItem* m : main->menuBar())
+        if (m->name() == "Interactive") {
+            m->click();
+            break;
+        }
 
     auto* w = app.find<bj::frmInteractive>();
     ASSERT_NE(w, nullptr);

@@ -1,0 +1,101 @@
+// The recall of the interactive dump "inter.dat": 181 items into ProgramState, all or nothing.
+// The input is recalled twice: by the reader alone (a refused file leaves every field as it was, an
+// accepted one is written back and read again to the same fields), and in the interactive window,
+// headless, between or during rounds the input's hash chooses, after which the user plays on with
+// every button; the engine and the window must keep inside their arrays whatever was recalled.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "FuzzSupport.h"
+#include "control/ControlFiles.h"
+#include "forms.h"
+#include "interactive/InteractiveData.h"
+#include "interactive/frmInteractive.h"
+#include "state/FieldTable.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+bool sameDumpedFields(const bj::ProgramState& a, const bj::ProgramState& b) {
+    for (const auto& line : bj::interactiveDataLayout())
+        for (const bj::DumpItem& item : line) {
+            const bj::FieldInfo& f = *item.field;
+            if (f.isText() ? f.getText(a, item.index) != f.getText(b, item.index)
+                           : f.getNumber(a, item.index) != f.getNumber(b, item.index))
+                return false;
+        }
+    return true;
+}
+
+void checkReader(std::string_view bytes) {
+    auto st = std::make_unique<bj::ProgramState>();
+    st->HandNote = "before";
+    st->ShoeDeckCount = st->NumberOfDecks = 8;
+    const auto before = std::make_unique<bj::ProgramState>(*st);
+    if (!bj::readInteractiveData(bytes, *st)) {
+        FUZZ_CHECK(bj::formatInteractiveData(*st) == bj::formatInteractiveData(*before));
+        FUZZ_CHECK(st->HandNote == "before");
+        return;
+    }
+    FUZZ_CHECK(bj::interactiveDataInRange(*st));
+    const auto text = bj::formatInteractiveData(*st);
+    if (!text) return;  // a text with a double quote inside cannot be saved back
+    auto again = std::make_unique<bj::ProgramState>();
+    FUZZ_CHECK(bj::readInteractiveData(*text, *again));
+    FUZZ_CHECK(sameDumpedFields(*st, *again));
+}
+
+void playInWindow(std::string_view bytes) {
+    static const bool filesReady = [] {
+        fuzz::putFile("BaseStrategy.str", bj::defaultStrategyFileText());
+        fuzz::putFile("BaseScenario.scn", bj::defaultScenarioFileText());
+        fuzz::putFile("BaseCasino.cas", bj::formatCasino({0, 11, 4}));
+        fuzz::putFile("BJCon.con", bj::defaultRegistryText());
+        return true;
+    }();
+    (void)filesReady;
+    fuzz::putFile("inter.dat", bytes);
+
+    bj::Random choice(fuzz::hashBytes(bytes));
+    tk::Application app;
+    app.clockSeed = [] { return std::uint64_t{7}; };
+    bj::registerAllForms(app);
+    auto& w = app.form<bj::frmInteractive>();
+    w.show();
+    const bj::ProgramState& st = app.state();
+
+    const int recallAt = static_cast<int>(choice.next() * 12);
+    for (int step = 0; step < 60; ++step) {
+        if (step == recallAt) {
+            w.RecallData.click();
+            fuzz::checkBounds(st);
+            continue;
+        }
+        switch (static_cast<int>(choice.next() * 8)) {
+            case 0: w.comDeal.click(); break;
+            case 1: w.comHit.click(); break;
+            case 2: w.comDD.click(); break;
+            case 3: w.comSplit.click(); break;
+            case 4: w.comStay.click(); break;
+            case 5: w.scrHandSplit.userScroll(1 + static_cast<int>(choice.next() * 15), false); break;
+            case 6: w.HScroll1.userScroll(1 + static_cast<int>(choice.next() * 1000), false); break;
+            default: w.comStay.click(); break;
+        }
+        fuzz::checkBounds(st);
+    }
+    w.unload();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::enterWorkDir();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkReader(bytes);
+    playInWindow(bytes);
+    return 0;
+}
