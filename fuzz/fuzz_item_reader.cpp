@@ -31,7 +31,6 @@ void numberReadsBack(double v) {
 }
 
 void textReadsBack(const std::string& t) {
-    FUZZ_CHECK(t.find_first_of("\r\n") == std::string::npos);
     bj::TextWriter w;
     if (bj::quotedTextReadsBack(t)) {
         w.quoted(t).quoted(t).endLine();

@@ -13,12 +13,13 @@ namespace bj::detail {
 // floor(n x u) of a fresh draw: 0 .. n - 1.
 inline int drawBelow(Random& rng, int n) { return static_cast<int>(n * rng.next()); }
 
-// Puts the discard tray's cards back into the end of the shoe (see TakeCard).
-void refillFromTray(ProgramState& st, Random& rng);
+// Puts the discard tray's cards back into the end of the shoe (see TakeCard). The generator goes
+// in and comes back by value, so a round can keep its copy of it in registers.
+[[nodiscard]] Random refillFromTray(ProgramState& st, Random rng);
 
 inline int takeCard(ProgramState& st, Random& rng) {
     if (st.ShoePosition >= 52 * st.ShoeDeckCount) [[unlikely]]
-        refillFromTray(st, rng);
+        rng = refillFromTray(st, rng);
     return st.Shoe[++st.ShoePosition];
 }
 
@@ -42,7 +43,7 @@ inline void collectShoeCards(ProgramState& st, int last) {
 inline void skipCards(ProgramState& st, Random& rng, int count) {
     const int n = 52 * st.ShoeDeckCount;
     if (st.ShoePosition + count > n) [[unlikely]]
-        refillFromTray(st, rng);
+        rng = refillFromTray(st, rng);
     st.BurnEndPosition = std::min(st.ShoePosition + count, n);
     collectShoeCards(st, st.BurnEndPosition);
     st.ShoePosition = st.BurnEndPosition;
@@ -63,6 +64,14 @@ inline int dealDealerCard(ProgramState& st, Random& rng, int card) {
     if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(rng, 4);
     st.DealerCardSuits[card] = 1 + drawBelow(rng, 4);
     return v;
+}
+
+inline int drawSeatCount(const ProgramState& st, Random& rng) {
+    int s = 1 + drawBelow(rng, 8);
+    if (st.ShoeDeckCount == 2) s = 1;
+    if (st.ShoeDeckCount == 3) s = 2;
+    if (st.ShoeDeckCount == 4) s = 3;
+    return s;
 }
 
 inline void setTotals(ProgramState& st, int hard, bool ace) {

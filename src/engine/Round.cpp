@@ -75,8 +75,10 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     st.DealerCardCount = 0;
     st.SplitHands = 1;
 
-    Random& rng = ctx.rng;
-    const int seats = DrawSeatCount(st, ctx);
+    // The round draws from its own copy of the generator (kept in registers), handed back at the
+    // end; the window's callbacks during a round never draw.
+    Random rng = ctx.rng;
+    const int seats = detail::drawSeatCount(st, rng);
 
     detail::dealPlayerCard(st, rng, 1, 1);
     detail::skipCards(st, rng, seats - 1);
@@ -176,6 +178,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
         detail::dealDealerCard(st, rng, st.DealerCardCount);
     }
 
+    ctx.rng = rng;
     DetermineOutcomes(st, ctx);
     SettleHands(st);
     ComputeNextBet(st, ctx);

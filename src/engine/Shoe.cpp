@@ -8,6 +8,10 @@
 
 #include "engine/Hot.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bj {
 
 namespace {
@@ -30,7 +34,16 @@ inline int orderedCard(int k) {
 // Riffles packet p (first) with packet q into out, one card of each in turn; returns the count.
 inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
     const int common = std::min(np, nq);
-    for (int i = 0; i < common; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= common; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(a, b));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(a, b));
+    }
+#endif
+    for (; i < common; ++i) {
         out[2 * i] = p[i];
         out[2 * i + 1] = q[i];
     }
@@ -148,10 +161,10 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
 // The shoe has too few cards left: the cards of the discard tray go back into the end of the
 // shoe, placed at random as in a new shoe, behind the cards not yet dealt, and the shoe position
 // moves back so that every card is still in one place (shoe after the position, table, tray).
-void detail::refillFromTray(ProgramState& st, Random& rng) {
+Random detail::refillFromTray(ProgramState& st, Random rng) {
     const int n = 52 * st.ShoeDeckCount;
     const int tray = st.DiscardCount;
-    if (tray <= 0) return;
+    if (tray <= 0) return rng;
     const int left = n - st.ShoePosition;
     const int table = st.ShoePosition - tray;
     int* shoe = st.Shoe.data();
@@ -161,6 +174,7 @@ void detail::refillFromTray(ProgramState& st, Random& rng) {
     placeAtRandom(rng, st.DiscardTray.data() + 1, tray, slots);
     st.DiscardCount = 0;
     st.ShoePosition = table;
+    return rng;
 }
 
 void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks) {
@@ -226,12 +240,6 @@ int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
     return v;
 }
 
-int DrawSeatCount(ProgramState& st, EngineContext& ctx) {
-    int s = 1 + drawBelow(ctx.rng, 8);
-    if (st.ShoeDeckCount == 2) s = 1;
-    if (st.ShoeDeckCount == 3) s = 2;
-    if (st.ShoeDeckCount == 4) s = 3;
-    return s;
-}
+int DrawSeatCount(ProgramState& st, EngineContext& ctx) { return detail::drawSeatCount(st, ctx.rng); }
 
 }  // namespace bj

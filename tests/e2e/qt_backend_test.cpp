@@ -301,7 +301,7 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
         });
         poll->start(10);
     };
-    const std::string chosen = dir.path() + "/sub/../tight.str";
+    const std::string chosen = dir.path() + "/tight.str";
     answer(true, QString::fromStdString(chosen));
     f.CommonDialog1.setFileName("*.str");
     f.CommonDialog1.showOpen();

@@ -44,7 +44,8 @@ protected:
         app.clockSeed = [] { return std::uint64_t{77}; };
     }
     ~InteractiveScreens() override {
-        for (tk::Form* f : app.loadedForms()) app.unload(*f);
+        // One at a time: closing the table unloads the card store and brings the main window back.
+        for (int i = 0; i < 20 && !app.loadedForms().empty(); ++i) app.unload(*app.loadedForms().front());
         settle(20);
     }
 
