@@ -4,14 +4,44 @@
 // Internal to the engine; the public forms are in Engine.h.
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Engine.h"
 
 namespace bj::detail {
 
-// floor(n x u) of a fresh draw: 0 .. n - 1.
-inline int drawBelow(Random& rng, int n) { return static_cast<int>(n * rng.next()); }
+// floor(n x u) of a fresh draw u = b / 2^53 (the generator's fraction): 0 .. n - 1, worked out
+// exactly in whole numbers as (n x b) / 2^53, for n up to 1024.
+inline int below(std::uint64_t bits, int n) {
+    return static_cast<int>((static_cast<std::uint64_t>(n) * (bits >> 11)) >> 53);
+}
+inline int drawBelow(Random& rng, int n) { return below(rng.nextBits(), n); }
+
+// The faces of a dealt card of value v: for a ten first its picture, then its suit, each
+// 1 + floor(4u) of a fresh draw. Two draws for a ten, one otherwise: both are made and the
+// generator is left after the one or the two, so the branch on the card's value (one in three a
+// ten, not to be guessed) is not taken. `picture` keeps its value for a card other than a ten.
+inline void drawFaces(Random& rng, int v, int& picture, int& suit) {
+    using State = std::array<std::uint64_t, 4>;
+    Random one = rng;
+    const std::uint64_t b1 = one.nextBits();
+    Random two = one;
+    const std::uint64_t b2 = two.nextBits();
+    const bool ten = v == 10;
+    const int first = 1 + below(b1, 4), second = 1 + below(b2, 4);
+    // Selected by masks: written as conditions, the compiler brings the branch back.
+    const int keep = static_cast<int>(ten) - 1;  // 0 for a ten, all ones otherwise
+    picture = (first & ~keep) | (picture & keep);
+    suit = (second & ~keep) | (first & keep);
+    const std::uint64_t keepState = static_cast<std::uint64_t>(static_cast<std::int64_t>(keep));
+    const State s1 = std::bit_cast<State>(one), s2 = std::bit_cast<State>(two);
+    State s;
+    for (int i = 0; i < 4; ++i) s[i] = (s2[i] & ~keepState) | (s1[i] & keepState);
+    rng = std::bit_cast<Random>(s);
+}
 
 // Puts the discard tray's cards back into the end of the shoe (see TakeCard). The generator goes
 // in and comes back by value, so a round can keep its copy of it in registers.
@@ -52,8 +82,7 @@ inline void skipCards(ProgramState& st, Random& rng, int count) {
 inline int dealPlayerCard(ProgramState& st, Random& rng, int card, int hand) {
     const int v = takeCard(st, rng);
     st.HandCards[card][hand] = v;
-    if (v == 10) st.HandCardPictures[card][hand] = 1 + drawBelow(rng, 4);
-    st.HandCardSuits[card][hand] = 1 + drawBelow(rng, 4);
+    drawFaces(rng, v, st.HandCardPictures[card][hand], st.HandCardSuits[card][hand]);
     return v;
 }
 
@@ -61,8 +90,7 @@ inline int dealPlayerCard(ProgramState& st, Random& rng, int card, int hand) {
 inline int dealDealerCard(ProgramState& st, Random& rng, int card) {
     const int v = takeCard(st, rng);
     st.DealerCards[card] = v;
-    if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(rng, 4);
-    st.DealerCardSuits[card] = 1 + drawBelow(rng, 4);
+    drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
     return v;
 }
 
@@ -74,33 +102,39 @@ inline int drawSeatCount(const ProgramState& st, Random& rng) {
     return s;
 }
 
+// HardTotal and SoftTotal of a hand of hard total `hard`, holding an ace or not.
 inline void setTotals(ProgramState& st, int hard, bool ace) {
     st.HardTotal = hard;
-    const int soft = ace ? hard + 10 : 0;
+    const int soft = (hard + 10) * static_cast<int>(ace);
     st.SoftTotal = soft > 21 ? 0 : soft;
 }
 
-inline void playerTotals(ProgramState& st, int count) {
-    const int h = st.CurrentHand;
+// The running totals of a hand as its cards come: a round adds each card once instead of adding
+// the whole hand up again at every evaluation.
+struct Count {
     int hard = 0;
     bool ace = false;
-    for (int k = 1; k <= count; ++k) {
-        const int v = st.HandCards[k][h];
+    void add(int v) {
         hard += v;
         ace |= v == 1;
     }
-    setTotals(st, hard, ace);
+    void set(int a, int b) {
+        hard = a + b;
+        ace = (a == 1) | (b == 1);
+    }
+};
+
+inline void playerTotals(ProgramState& st, int count) {
+    const int h = st.CurrentHand;
+    Count c;
+    for (int k = 1; k <= count; ++k) c.add(st.HandCards[k][h]);
+    setTotals(st, c.hard, c.ace);
 }
 
 inline void dealerTotals(ProgramState& st, int count) {
-    int hard = 0;
-    bool ace = false;
-    for (int k = 1; k <= count; ++k) {
-        const int v = st.DealerCards[k];
-        hard += v;
-        ace |= v == 1;
-    }
-    setTotals(st, hard, ace);
+    Count c;
+    for (int k = 1; k <= count; ++k) c.add(st.DealerCards[k]);
+    setTotals(st, c.hard, c.ace);
 }
 
 }  // namespace bj::detail

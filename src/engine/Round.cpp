@@ -23,8 +23,8 @@ inline bool dealerShowsAceAndTen(const ProgramState& st) {
 
 // Whether the dealer stands. A stop rule other than 1 plays as 0 ("Soft 17").
 inline bool dealerStands(const ProgramState& st) {
-    if (st.DealerStopRule == 1) return st.HardTotal > 16 || st.SoftTotal > 17;
-    return st.HardTotal > 16 || st.SoftTotal > 16;
+    const int softLimit = st.DealerStopRule == 1 ? 17 : 16;
+    return (st.HardTotal > 16) | (st.SoftTotal > softLimit);
 }
 
 void storeHand(ProgramState& st) {
@@ -37,7 +37,8 @@ void storeHand(ProgramState& st) {
     st.HandCardCounts[h] = st.PlayerCardCount;
 }
 
-void splitHand(ProgramState& st, EngineContext& ctx, Random& rng, bool cardDisplay) {
+// The split of the current hand; `count` follows the current hand's new cards.
+void splitHand(ProgramState& st, EngineContext& ctx, Random& rng, bool cardDisplay, detail::Count& count) {
     SimulationControls* sim = ctx.simulation;
     if (cardDisplay && sim) sim->ShowHandSplit(NumberText(st.CurrentHand).view());
     st.HandWasSplit = 1;
@@ -55,7 +56,7 @@ void splitHand(ProgramState& st, EngineContext& ctx, Random& rng, bool cardDispl
     st.HandCards[1][nh] = st.HandCards[2][cur];
     if (st.HandCards[2][cur] == 10) st.HandCardPictures[1][nh] = st.HandCardPictures[2][cur];
     st.HandCardSuits[1][nh] = st.HandCardSuits[2][cur];
-    detail::dealPlayerCard(st, rng, 2, cur);
+    count.set(st.HandCards[1][cur], detail::dealPlayerCard(st, rng, 2, cur));
     ctx.display.ShowPercentOfShoeUsed();
 }
 
@@ -80,13 +81,15 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     Random rng = ctx.rng;
     const int seats = detail::drawSeatCount(st, rng);
 
-    detail::dealPlayerCard(st, rng, 1, 1);
+    // The totals of the current hand and of the dealer are kept as the cards come.
+    detail::Count count, dealer;
+    const int p1 = detail::dealPlayerCard(st, rng, 1, 1);
     detail::skipCards(st, rng, seats - 1);
-    detail::dealDealerCard(st, rng, 1);
-    detail::dealPlayerCard(st, rng, 2, 1);
+    const int d1 = detail::dealDealerCard(st, rng, 1);
+    count.set(p1, detail::dealPlayerCard(st, rng, 2, 1));
     st.PlayerCardCount = 2;
     detail::skipCards(st, rng, seats - 1);
-    detail::dealDealerCard(st, rng, 2);
+    dealer.set(d1, detail::dealDealerCard(st, rng, 2));
 
     // The card display may be switched between rounds, never during one.
     const bool cardDisplay = st.CardDisplayEnabled == 1;
@@ -112,7 +115,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
 
     // The player's hands, in order; split hands are added behind the last.
     for (;;) {
-        detail::playerTotals(st, st.PlayerCardCount);
+        detail::setTotals(st, count.hard, count.ace);
         if (cardDisplay) display.UpdateTableDisplay(kShowPlayerHand);
         bool handOver = st.HandDoubled == 1 || st.AcesSplit == 1 || st.HardTotal > 21;
         if (!handOver) {
@@ -125,7 +128,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
                 if (cardDisplay && sim && (st.HandDoubled == 1 || st.HandStoodSoft == 1))
                     sim->ShowStrategyNote(st.HandDoubled == 1 ? "Double Down" : "Soft");
                 if (decision == kSplit) {
-                    splitHand(st, ctx, rng, cardDisplay);
+                    splitHand(st, ctx, rng, cardDisplay, count);
                     continue;
                 }
                 if (decision == kStand || st.PlayerCardCount >= kMaxCards) {
@@ -133,7 +136,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
                     handOver = true;
                 } else {
                     ++st.PlayerCardCount;
-                    detail::dealPlayerCard(st, rng, st.PlayerCardCount, st.CurrentHand);
+                    count.add(detail::dealPlayerCard(st, rng, st.PlayerCardCount, st.CurrentHand));
                     display.ShowPercentOfShoeUsed();
                     continue;
                 }
@@ -149,7 +152,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
             st.HandStoodSoft = 0;
             ++st.CurrentHand;
             st.PlayerCardCount = 2;
-            detail::dealPlayerCard(st, rng, 2, st.CurrentHand);
+            count.set(st.HandCards[1][st.CurrentHand], detail::dealPlayerCard(st, rng, 2, st.CurrentHand));
             display.ShowPercentOfShoeUsed();
             continue;
         }
@@ -166,7 +169,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
             if (st.HandHardTotals[h] <= 21) allBusted = false;
         st.CurrentHand = st.HandsInPlay;
         st.PlayerCardCount = st.HandCardCounts[st.HandsInPlay];
-        detail::dealerTotals(st, st.DealerCardCount);
+        detail::setTotals(st, dealer.hard, dealer.ace);
         display.ShowPercentOfShoeUsed();
         if (cardDisplay) display.UpdateTableDisplay(kShowDealerHand);
         if (st.SoftTotal == 21 && st.DealerCardCount == 2) {
@@ -175,7 +178,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
         }
         if (allBusted || st.DealerHasBlackjack == 1 || dealerStands(st)) break;
         ++st.DealerCardCount;
-        detail::dealDealerCard(st, rng, st.DealerCardCount);
+        dealer.add(detail::dealDealerCard(st, rng, st.DealerCardCount));
     }
 
     ctx.rng = rng;

@@ -73,7 +73,9 @@ TEST_F(MainWindow, OpensMaximizedWithItsLabelAndMenusAndLooksFinished) {
     ASSERT_TRUE(tk::qt::saveScreenshot(*main, shot));
     const QImage img(QString::fromStdString(shot));
     ASSERT_FALSE(img.isNull());
-    const QPoint inLabel = labels[0]->mapTo(win, QPoint(labels[0]->width() - 5, labels[0]->height() / 2));
+    // A point of the label below its text, inside the window whatever size the screen gave it.
+    const QRect shown = labels[0]->visibleRegion().boundingRect();
+    const QPoint inLabel = labels[0]->mapTo(win, QPoint(shown.right() - 5, shown.center().y()));
     EXPECT_EQ(img.pixelColor(inLabel), QColor(0, 128, 0));  // the dark green label
     const QPoint client = bar->mapTo(win, QPoint(5, bar->height() + 5));
     EXPECT_EQ(img.pixelColor(client), QColor(0, 128, 0));  // and window

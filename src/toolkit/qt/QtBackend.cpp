@@ -154,6 +154,8 @@ struct QtBackend::Impl : public QObject {
     std::vector<std::unique_ptr<FormView>> views;
     bool syncing = false;
     bool inExec = false;
+    // The offscreen platform has no stacking order (and says so on every raise()).
+    bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     // The window the backend last asked to activate: other windows' activations that the window
     // system reports just after are echoes of earlier focus changes, not the user's.
     QPointer<QWidget> expectedActive;
@@ -700,6 +702,7 @@ void QtBackend::Impl::applyControl(FormView& v, tk::Control& c, ControlView& cv)
             b->setText(qs(m.caption()));
             b->setChecked(m.value() != 0);
             pal.setColor(QPalette::Window, qc(c.backColor().value_or(kButtonFace)));
+            pal.setColor(QPalette::Button, qc(c.backColor().value_or(kButtonFace)));
             setTextColors(pal, QPalette::WindowText, fore);
             b->setPalette(pal);
             b->setAutoFillBackground(true);
@@ -711,6 +714,7 @@ void QtBackend::Impl::applyControl(FormView& v, tk::Control& c, ControlView& cv)
             b->setText(qs(m.caption()));
             b->setChecked(m.value());
             pal.setColor(QPalette::Window, qc(c.backColor().value_or(kButtonFace)));
+            pal.setColor(QPalette::Button, qc(c.backColor().value_or(kButtonFace)));
             setTextColors(pal, QPalette::WindowText, fore);
             b->setPalette(pal);
             b->setAutoFillBackground(true);
@@ -771,6 +775,9 @@ void QtBackend::Impl::applyControl(FormView& v, tk::Control& c, ControlView& cv)
             auto& m = static_cast<tk::Grid&>(c);
             auto* t = static_cast<QTableWidget*>(w);
             pal.setColor(QPalette::Base, qc(c.backColor().value_or(kWindow)));
+            pal.setColor(QPalette::Window, qc(kButtonFace));
+            pal.setColor(QPalette::Mid, QColor(128, 128, 128));
+            pal.setColor(QPalette::Dark, QColor(128, 128, 128));
             setTextColors(pal, QPalette::Text, fore);
             t->setPalette(pal);
             const int rowHeight = QFontMetrics(t->font()).height() + 4;
@@ -834,11 +841,11 @@ void QtBackend::Impl::applyVisibility(FormView& v) {
             default: w->showNormal(); break;
         }
         v.placed = true;
-        w->raise();
+        if (canRaise) w->raise();
     } else if (!want && w->isVisible()) {
         w->hide();
     }
-    if (want && f.raiseSerial() != v.raiseSerial) w->raise();
+    if (want && f.raiseSerial() != v.raiseSerial && canRaise) w->raise();
     v.raiseSerial = f.raiseSerial();
 }
 

@@ -1,0 +1,127 @@
+// Start-up time of the program: each iteration starts a fresh process (this binary with --child),
+// which starts exactly as the program does (Qt, toolkit, backend, every window registered, the
+// main window shown) in a fresh working directory, and reports when the main window has been
+// painted. The time runs from the spawn to that report. QT_QPA_PLATFORM is left as it is set, and
+// defaults to offscreen so the benchmark runs without a display.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "forms.h"
+#include "toolkit/qt/QtBackend.h"
+#include "toolkit/toolkit.h"
+
+#if __has_include("assets/CardArt.h")
+#include "assets/CardArt.h"
+#define BJ_HAS_ASSETS 1
+#endif
+
+extern char** environ;
+
+namespace {
+
+std::string gSelf;
+
+// Reports (one line on stdout) once the watched window has had its first paint.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* w) : window_(w) {}
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (!done_ && e->type() == QEvent::Paint) {
+            auto* w = qobject_cast<QWidget*>(obj);
+            if (w && w->window() == window_) {
+                done_ = true;
+                QTimer::singleShot(0, [] {
+                    std::fputs("shown\n", stdout);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool done_ = false;
+};
+
+int child(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    tk::Application app;
+    tk::qt::QtBackend backend(app);
+#ifdef BJ_HAS_ASSETS
+    backend.setPictureProvider(
+        [](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
+#endif
+    bj::registerAllForms(app);
+    tk::Form* main = app.load("frmBJMain");
+    if (!main) return 2;
+    FirstPaint watch(backend.window(*main));
+    qt.installEventFilter(&watch);
+    app.show(*main);
+    return backend.exec();
+}
+
+void BM_StartToMainWindow(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+    const auto home = std::filesystem::current_path();
+    for (auto _ : state) {
+        char tmpl[] = "/tmp/bj_startup_XXXXXX";
+        const std::string dir = mkdtemp(tmpl);
+        std::filesystem::current_path(dir);
+        int out[2];
+        if (pipe(out) != 0) {
+            state.SkipWithError("pipe failed");
+            break;
+        }
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        char arg0[] = "bench_startup";
+        char arg1[] = "--child";
+        char* args[] = {arg0, arg1, nullptr};
+        const auto t0 = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, gSelf.c_str(), &fa, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&fa);
+        close(out[1]);
+        char buf[16] = {};
+        const ssize_t n = rc == 0 ? read(out[0], buf, sizeof buf - 1) : -1;
+        const auto t1 = std::chrono::steady_clock::now();
+        close(out[0]);
+        if (rc == 0) waitpid(pid, nullptr, 0);
+        std::filesystem::current_path(home);
+        std::filesystem::remove_all(dir);
+        if (n <= 0 || std::strncmp(buf, "shown", 5) != 0) {
+            state.SkipWithError("the program did not show its main window");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+}
+BENCHMARK(BM_StartToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return child(argc, argv);
+    gSelf = std::filesystem::canonical("/proc/self/exe").string();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
