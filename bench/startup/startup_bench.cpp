@@ -115,6 +115,46 @@ void BM_StartToMainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// A window with the statistics grid's 1,780 cells (89 rows by 20 columns), loaded, filled and shown:
+// the widgets are built and every cell written at the end of that one event, then painted once.
+struct frmGridProbe : tk::Form {
+    static constexpr const char* kName = "frmGridProbe";
+    explicit frmGridProbe(tk::Application& a) : tk::Form(a, kName) {
+        move(0, 0, 12000, 9000);
+        Grid1.move(120, 120, 11500, 8000);
+    }
+    void Form_Load() override {
+        for (int r = 0; r < Grid1.rows(); ++r)
+            for (int c = 0; c < Grid1.cols(); ++c) {
+                Grid1.setRow(r);
+                Grid1.setCol(c);
+                Grid1.setText(std::to_string(r * 37 + c));
+            }
+    }
+    tk::Grid Grid1{*this, "Grid1", 89, 20, 1, 1};
+};
+
+void BM_GridOf1780CellsShown(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "bench_startup";
+    static char* argv[] = {name, nullptr};
+    static QApplication* qt = new QApplication(argc, argv);
+    (void)qt;
+    tk::Application app;
+    tk::qt::QtBackend backend(app);
+    app.registerForm<frmGridProbe>();
+    for (auto _ : state) {
+        tk::Form* f = app.show("frmGridProbe");
+        benchmark::DoNotOptimize(backend.window(*f)->grab());  // painted, not only built
+        state.PauseTiming();
+        app.unload("frmGridProbe");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GridOf1780CellsShown)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

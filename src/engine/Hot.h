@@ -4,8 +4,6 @@
 // Internal to the engine; the public forms are in Engine.h.
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -21,26 +19,10 @@ inline int below(std::uint64_t bits, int n) {
 inline int drawBelow(Random& rng, int n) { return below(rng.nextBits(), n); }
 
 // The faces of a dealt card of value v: for a ten first its picture, then its suit, each
-// 1 + floor(4u) of a fresh draw. Two draws for a ten, one otherwise: both are made and the
-// generator is left after the one or the two, so the branch on the card's value (one in three a
-// ten, not to be guessed) is not taken. `picture` keeps its value for a card other than a ten.
+// 1 + floor(4u) of a fresh draw. `picture` keeps its value for a card other than a ten.
 inline void drawFaces(Random& rng, int v, int& picture, int& suit) {
-    using State = std::array<std::uint64_t, 4>;
-    Random one = rng;
-    const std::uint64_t b1 = one.nextBits();
-    Random two = one;
-    const std::uint64_t b2 = two.nextBits();
-    const bool ten = v == 10;
-    const int first = 1 + below(b1, 4), second = 1 + below(b2, 4);
-    // Selected by masks: written as conditions, the compiler brings the branch back.
-    const int keep = static_cast<int>(ten) - 1;  // 0 for a ten, all ones otherwise
-    picture = (first & ~keep) | (picture & keep);
-    suit = (second & ~keep) | (first & keep);
-    const std::uint64_t keepState = static_cast<std::uint64_t>(static_cast<std::int64_t>(keep));
-    const State s1 = std::bit_cast<State>(one), s2 = std::bit_cast<State>(two);
-    State s;
-    for (int i = 0; i < 4; ++i) s[i] = (s2[i] & ~keepState) | (s1[i] & keepState);
-    rng = std::bit_cast<Random>(s);
+    if (v == 10) picture = 1 + drawBelow(rng, 4);
+    suit = 1 + drawBelow(rng, 4);
 }
 
 // Puts the discard tray's cards back into the end of the shoe (see TakeCard). The generator goes
@@ -56,8 +38,7 @@ inline int takeCard(ProgramState& st, Random& rng) {
 // Shoe(ShoePosition + 1 .. last) onto the tray.
 inline void collectShoeCards(ProgramState& st, int last) {
     const int first = st.ShoePosition + 1;
-    const int count = last - first + 1;
-    if (count <= 0) return;
+    const int count = std::max(last - first + 1, 0);
     int* to = st.DiscardTray.data() + st.DiscardCount + 1;
     const int* from = st.Shoe.data() + first;
     if (count <= 16) {

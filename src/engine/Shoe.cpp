@@ -31,40 +31,60 @@ inline int orderedCard(int k) {
     return v > 10 ? 10 : v;
 }
 
+// Copies n cards in blocks of four: up to three cards past the end are read and written too.
+// The riffle's packets are short and many, and its buffers have room behind every packet, so this
+// saves a library call per packet.
+inline void copyInBlocks(int* to, const int* from, int n) {
+#if defined(__SSE2__)
+    for (int i = 0; i < n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#else
+    std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(n));
+#endif
+}
+
 // Riffles packet p (first) with packet q into out, one card of each in turn; returns the count.
+// Works in blocks of four (see copyInBlocks): out needs room for six cards past the packet.
 inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
     const int common = std::min(np, nq);
-    int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= common; i += 4) {
+    for (int i = 0; i < common; i += 4) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(a, b));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(a, b));
     }
-#endif
-    for (; i < common; ++i) {
+#else
+    for (int i = 0; i < common; ++i) {
         out[2 * i] = p[i];
         out[2 * i + 1] = q[i];
     }
-    int c = 2 * common;
-    if (np > common) {
-        std::memcpy(out + c, p + common, sizeof(int) * (np - common));
-        c += np - common;
-    } else if (nq > common) {
-        std::memcpy(out + c, q + common, sizeof(int) * (nq - common));
-        c += nq - common;
-    }
-    return c;
+#endif
+    // The rest of the longer packet follows (over the cards written past the pairs).
+    const int c = 2 * common;
+    if (np > common)
+        copyInBlocks(out + c, p + common, np - common);
+    else if (nq > common)
+        copyInBlocks(out + c, q + common, nq - common);
+    return np + nq;
 }
 
 // Places cards src[0 .. count-1] in order into slots[1 .. count], each at a random slot, moving on
 // (and from the last slot back to the first) past slots already taken. slots[1 .. count] must be 0.
+// The slot moved on to is found through links from each taken slot towards the next one that may
+// be free, shortened as they are followed: the same slot as a step-by-step search, without walking
+// the long runs of taken slots a nearly full shoe has.
 void placeAtRandom(Random& rng, const int* src, int count, int* slots) {
+    std::array<int, 522> next;  // free slot: itself; taken slot: a later slot, none free between
+    for (int p = 1; p <= count; ++p) next[p] = p;
     for (int k = 0; k < count; ++k) {
         int p = 1 + drawBelow(rng, count);
-        while (slots[p] != 0) p = p == count ? 1 : p + 1;
+        while (next[p] != p) {
+            next[p] = next[next[p]];
+            p = next[p];
+        }
         slots[p] = src[k];
+        next[p] = p == count ? 1 : p + 1;
     }
 }
 
@@ -110,7 +130,7 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     int filled = 0;
     // Cuts the riffled packet of c cards at k: k + 1 .. c go to the shoe, 1 .. k become the stub.
     auto cutPacket = [&](const int* packet, int c, int k) {
-        std::memcpy(built.data() + 1 + filled, packet + k, sizeof(int) * (c - k));
+        copyInBlocks(built.data() + 1 + filled, packet + k, c - k);
         filled += c - k;
         stub = packet;
         stubCount = k;
@@ -152,7 +172,7 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
         const int c = riffle(stub, stubCount, tray + bStart, bEnd - bStart + 1, packet);
         cutPacket(packet, c, c / 2);
     }
-    std::memcpy(built.data() + 1 + filled, stub, sizeof(int) * stubCount);
+    copyInBlocks(built.data() + 1 + filled, stub, stubCount);
     finalCut(st, rng, decks, built.data());
 }
 

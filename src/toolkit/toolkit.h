@@ -530,7 +530,7 @@ public:
     void setScaleMode(ScaleMode m);
     int left() const { return left_; }
     int top() const { return top_; }
-    int width() const { return width_; }  // outer size
+    int width() const { return width_; }  // of the client area (below the menu bar, inside the border)
     int height() const { return height_; }
     void move(int left, int top, int width, int height);
 

@@ -44,12 +44,21 @@ struct frmQ : tk::Form {
         Command1.setCaption("Go");
         Check1.move(150, 1800, 1500, 300);
         Check1.setCaption("Check");
+        comDD.move(1500, 1200, 975, 615);
+        comDD.setCaption("Double Down");
+        comDD.setFont({"Courier", 9.75});
+        chkUpgrade.move(1500, 1800, 975, 495);
+        chkUpgrade.setCaption("Enable Upgrade");
         Frame1.move(3300, 150, 2400, 1500);
         Frame1.setCaption("Decks");
+        Frame1.setBackColor({0, 128, 0});
+        Frame1.setForeColor({255, 255, 255});
         for (int i = 0; i < 2; ++i) {
             tk::OptionButton& o = optDecks.add(*this, "optDecks", &Frame1);
             o.move(150, 300 + 450 * i, 1800, 300);
             o.setCaption(std::to_string(2 * i + 2) + " Decks");
+            o.setBackColor({0, 128, 0});
+            o.setForeColor({255, 255, 255});
         }
         HScroll1.move(150, 2250, 3000, 255);
         HScroll1.setMax(10);
@@ -78,6 +87,8 @@ struct frmQ : tk::Form {
     tk::TextBox Text1{*this, "Text1"};
     tk::CommandButton Command1{*this, "Command1"};
     tk::CheckBox Check1{*this, "Check1"};
+    tk::CommandButton comDD{*this, "comDD"};
+    tk::CheckBox chkUpgrade{*this, "chkUpgrade"};
     tk::Frame Frame1{*this, "Frame1"};
     tk::ControlArray<tk::OptionButton> optDecks;
     tk::ScrollBar HScroll1{*this, "HScroll1", tk::Orientation::Horizontal};
@@ -126,10 +137,14 @@ TEST_F(QtBackendTest, WidgetsMirrorTheModelInPixels) {
     auto* label = qobject_cast<QLabel*>(w(f.Label1));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), QRect(10, 10, 200, 40));  // 15 twips a pixel
+    EXPECT_EQ(label->parentWidget()->size(), QSize(600, 400));  // the design size is the client area
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 0, 128));
     ASSERT_NE(qobject_cast<QLineEdit*>(w(f.Text1)), nullptr);
     ASSERT_NE(qobject_cast<QPushButton*>(w(f.Command1)), nullptr);
     EXPECT_EQ(static_cast<QPushButton*>(w(f.Command1))->text(), "Go");
+    // Captions wrap at blanks where the design made room for two lines.
+    EXPECT_EQ(static_cast<QPushButton*>(w(f.comDD))->text(), "Double\nDown");
+    EXPECT_EQ(static_cast<QCheckBox*>(w(f.chkUpgrade))->text(), "Enable\nUpgrade");
     auto* opt = qobject_cast<QRadioButton*>(w(f.optDecks[1]));
     ASSERT_NE(opt, nullptr);
     EXPECT_EQ(opt->parentWidget(), w(f.Frame1));  // option buttons live in their frame

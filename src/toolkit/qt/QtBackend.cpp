@@ -60,6 +60,29 @@ std::string modelText(const QString& q, bool multiLine) {
 
 int px(int twips) { return tk::twipsToPixels(twips); }
 
+// Breaks a caption into lines at blanks so that each fits the width, as the classic buttons and
+// boxes do; a word longer than the width stays whole. Lines the caption holds already are kept.
+QString wrapCaption(const QString& text, const QFontMetrics& fm, int width) {
+    if (width <= 0) return text;
+    QStringList out;
+    for (const QString& para : text.split(QChar('\n'))) {
+        QString line;
+        for (const QString& word : para.split(QChar(' '), Qt::KeepEmptyParts)) {
+            const QString candidate = line.isEmpty() ? word : line + QChar(' ') + word;
+            QString plain = candidate;
+            plain.remove(QChar('&'));
+            if (!line.isEmpty() && fm.horizontalAdvance(plain) > width) {
+                out << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        out << line;
+    }
+    return out.join(QChar('\n'));
+}
+
 bool isGraphical(tk::ControlKind k) {
     return k == tk::ControlKind::Label || k == tk::ControlKind::Shape || k == tk::ControlKind::PictureBox;
 }
@@ -88,23 +111,57 @@ protected:
     }
 };
 
-// A picture at the box's size (or its own size when not stretched).
+// A picture at the box's size, fetched when first painted: hidden picture stores cost nothing.
 class PictureWidget : public QWidget {
 public:
-    explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
-    QPixmap pixmap;
+    using Fetch = std::function<QPixmap(const std::string&, QSize)>;
+    PictureWidget(QWidget* parent, Fetch fetch) : QWidget(parent), fetch_(std::move(fetch)) {}
+    std::string id;
     std::optional<QColor> back;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (back) p.fillRect(rect(), *back);
-        if (!pixmap.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (pixmap.deviceIndependentSize().toSize() == size())
-                p.drawPixmap(0, 0, pixmap);
-            else
-                p.drawPixmap(rect(), pixmap);
+        if (id.empty()) return;
+        // Drawn at the box's size in device pixels, so cards stay sharp on any screen.
+        const qreal dpr = devicePixelRatioF();
+        QPixmap pm = fetch_(id, size() * dpr);
+        if (pm.isNull()) return;
+        pm.setDevicePixelRatio(dpr);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (pm.deviceIndependentSize().toSize() == size())
+            p.drawPixmap(0, 0, pm);
+        else
+            p.drawPixmap(rect(), pm);
+    }
+
+private:
+    Fetch fetch_;
+};
+
+// A frame: background, an etched border whose top line runs through the caption's middle, and
+// the caption on the frame's colour.
+class FrameBox : public QGroupBox {
+public:
+    explicit FrameBox(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm = fontMetrics();
+        const QString text = title();
+        const int top = text.isEmpty() ? 0 : fm.height() / 2;
+        const QRect box = rect().adjusted(0, top, -1, -1);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.setPen(QColor(255, 255, 255));
+        p.drawRect(box.adjusted(1, 1, 0, 0));
+        if (!text.isEmpty()) {
+            const QRect r(8, 0, fm.horizontalAdvance(text) + 4, fm.height());
+            p.fillRect(r, palette().color(QPalette::Window));
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+            p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
         }
     }
 };
@@ -120,7 +177,6 @@ struct ControlView {
     std::uint64_t cellsRev = 0;
     bool multiLine = false;
     bool cellsBuilt = false;
-    std::string pictureKey;
 };
 
 struct MenuView {
@@ -137,6 +193,7 @@ struct FormView {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::uint64_t formRev = 0, raiseSerial = 0;
     bool placed = false;
+    bool menusBuilt = false;
     std::optional<Qt::WindowFlags> flags;
     std::vector<tk::Control*> controlList;
     std::unordered_map<const tk::Control*, ControlView> controls;
@@ -175,7 +232,7 @@ struct QtBackend::Impl : public QObject {
     void sync();
     void syncForm(FormView& v);
     void applyForm(FormView& v);
-    void syncMenus(FormView& v);
+    bool syncMenus(FormView& v);  // true when the menu bar was rebuilt
     void buildMenus(FormView& v);
     void addMenuItem(FormView& v, QMenu* into, tk::MenuItem* item);
     void applyMenu(tk::MenuItem& item, MenuView& mv);
@@ -271,29 +328,16 @@ void QtBackend::Impl::sync() {
 
 void QtBackend::Impl::syncForm(FormView& v) {
     tk::Form& f = *v.form;
+    // Menus first: the window's height holds the menu bar.
+    if (syncMenus(v)) v.formRev = 0;
     if (f.revision() != v.formRev) {
         applyForm(v);
         v.formRev = f.revision();
         // The form's font is every control's default.
         for (auto& [c, cv] : v.controls) cv.rev = 0;
     }
-    syncMenus(v);
     syncControls(v);
 }
-
-namespace {
-struct NonClient {
-    int width, height;
-};
-NonClient nonClientOf(tk::BorderStyle b) {
-    switch (b) {
-        case tk::BorderStyle::None: return {0, 0};
-        case tk::BorderStyle::FixedToolWindow:
-        case tk::BorderStyle::SizableToolWindow: return {6, 22};
-        default: return {8, 27};
-    }
-}
-}  // namespace
 
 void QtBackend::Impl::applyForm(FormView& v) {
     tk::Form& f = *v.form;
@@ -332,9 +376,10 @@ void QtBackend::Impl::applyForm(FormView& v) {
         if (wasVisible) v.placed = false;  // setWindowFlags hid it; applyVisibility shows it again
     }
 
-    const NonClient nc = nonClientOf(b);
-    const int cw = std::max(1, px(f.width()) - nc.width);
-    const int ch = std::max(1, px(f.height()) - nc.height);
+    // The design size is the client area, below the menu bar and inside the border.
+    const int cw = std::max(1, px(f.width()));
+    const int barHeight = v.bar->isVisibleTo(w) ? v.bar->heightForWidth(cw) : 0;
+    const int ch = std::max(1, px(f.height())) + std::max(0, barHeight);
     if (fixed && f.windowState() != tk::WindowState::Maximized) {
         w->setFixedSize(cw, ch);
     } else {
@@ -363,12 +408,15 @@ void flatten(const std::vector<tk::MenuItem*>& items, std::vector<tk::MenuItem*>
 }
 }  // namespace
 
-void QtBackend::Impl::syncMenus(FormView& v) {
+bool QtBackend::Impl::syncMenus(FormView& v) {
     std::vector<tk::MenuItem*> now;
     flatten(v.form->menuBar(), now);
-    if (now != v.menuList) {
+    bool rebuilt = false;
+    if (now != v.menuList || !v.menusBuilt) {
         v.menuList = now;
         buildMenus(v);
+        v.menusBuilt = true;
+        rebuilt = true;
     }
     for (tk::MenuItem* m : v.menuList) {
         MenuView& mv = v.menus[m];
@@ -377,6 +425,7 @@ void QtBackend::Impl::syncMenus(FormView& v) {
             mv.rev = m->revision();
         }
     }
+    return rebuilt;
 }
 
 void QtBackend::Impl::buildMenus(FormView& v) {
@@ -561,9 +610,7 @@ void QtBackend::Impl::createControl(FormView& v, tk::Control* c) {
             break;
         }
         case tk::ControlKind::Frame: {
-            auto* g = new QGroupBox(parent);
-            g->setAutoFillBackground(true);
-            cv.widget = g;
+            cv.widget = new FrameBox(parent);
             break;
         }
         case tk::ControlKind::Shape: cv.widget = new ShapeWidget(parent); break;
@@ -583,7 +630,9 @@ void QtBackend::Impl::createControl(FormView& v, tk::Control* c) {
             cv.widget = s;
             break;
         }
-        case tk::ControlKind::PictureBox: cv.widget = new PictureWidget(parent); break;
+        case tk::ControlKind::PictureBox:
+            cv.widget = new PictureWidget(parent, [this](const std::string& id, QSize size) { return picture(id, size); });
+            break;
         case tk::ControlKind::Timer: {
             auto* t = new QTimer(ctx);
             auto* m = static_cast<tk::Timer*>(c);
@@ -690,7 +739,8 @@ void QtBackend::Impl::applyControl(FormView& v, tk::Control& c, ControlView& cv)
         case tk::ControlKind::CommandButton: {
             auto& m = static_cast<tk::CommandButton&>(c);
             auto* b = static_cast<QPushButton*>(w);
-            b->setText(qs(m.caption()));
+            const int room = w->width() - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) - 4;
+            b->setText(wrapCaption(displayText(m.caption()), b->fontMetrics(), room));
             pal.setColor(QPalette::Button, qc(c.backColor().value_or(kButtonFace)));
             setTextColors(pal, QPalette::ButtonText, fore);
             b->setPalette(pal);
@@ -699,7 +749,9 @@ void QtBackend::Impl::applyControl(FormView& v, tk::Control& c, ControlView& cv)
         case tk::ControlKind::CheckBox: {
             auto& m = static_cast<tk::CheckBox&>(c);
             auto* b = static_cast<QCheckBox*>(w);
-            b->setText(qs(m.caption()));
+            const int room = w->width() - b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) -
+                             b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) - 2;
+            b->setText(wrapCaption(displayText(m.caption()), b->fontMetrics(), room));
             b->setChecked(m.value() != 0);
             pal.setColor(QPalette::Window, qc(c.backColor().value_or(kButtonFace)));
             pal.setColor(QPalette::Button, qc(c.backColor().value_or(kButtonFace)));
@@ -711,7 +763,9 @@ void QtBackend::Impl::applyControl(FormView& v, tk::Control& c, ControlView& cv)
         case tk::ControlKind::OptionButton: {
             auto& m = static_cast<tk::OptionButton&>(c);
             auto* b = static_cast<QRadioButton*>(w);
-            b->setText(qs(m.caption()));
+            const int room = w->width() - b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) -
+                             b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b) - 2;
+            b->setText(wrapCaption(displayText(m.caption()), b->fontMetrics(), room));
             b->setChecked(m.value());
             pal.setColor(QPalette::Window, qc(c.backColor().value_or(kButtonFace)));
             pal.setColor(QPalette::Button, qc(c.backColor().value_or(kButtonFace)));
@@ -754,16 +808,7 @@ void QtBackend::Impl::applyControl(FormView& v, tk::Control& c, ControlView& cv)
         case tk::ControlKind::PictureBox: {
             auto& m = static_cast<tk::PictureBox&>(c);
             auto* p = static_cast<PictureWidget*>(w);
-            const QSize size = m.stretch() ? w->size() : QSize();
-            const std::string key = m.picture().id + "@" + std::to_string(size.width()) + "x" +
-                                    std::to_string(size.height());
-            if (key != cv.pictureKey) {
-                // Drawn at the box's size in device pixels, so cards stay sharp on any screen.
-                const qreal dpr = w->devicePixelRatioF();
-                p->pixmap = m.picture().empty() ? QPixmap() : picture(m.picture().id, w->size() * dpr);
-                p->pixmap.setDevicePixelRatio(dpr);
-                cv.pictureKey = key;
-            }
+            p->id = m.picture().id;
             if (c.backColor())
                 p->back = qc(*c.backColor());
             else
@@ -942,10 +987,7 @@ void QtBackend::setPictureProvider(PictureProvider p) {
     d_->pictureCache.clear();
     for (auto& v : d_->views)
         for (auto& [c, cv] : v->controls)
-            if (c->kind() == tk::ControlKind::PictureBox) {
-                cv.pictureKey.clear();
-                cv.rev = 0;
-            }
+            if (c->kind() == tk::ControlKind::PictureBox && cv.widget) cv.widget->update();
 }
 
 void QtBackend::formLoaded(tk::Form& form) {

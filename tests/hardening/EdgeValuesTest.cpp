@@ -1,0 +1,224 @@
+// Values at the edges of the control-file formats: each file is either played (and then the engine
+// keeps inside its arrays and keeps every card, round after round) or refused with the window's
+// "Could not read" message and nothing played.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "Hardening.h"
+#include "control/ControlFiles.h"
+#include "state/TextLayout.h"
+#include "engine/Engine.h"
+#include "interactive/frmInteractive.h"
+#include "simulation/frmSimulation.h"
+
+namespace {
+
+using hardening::HardeningTest;
+
+enum class Kind { Casino, Strategy, Scenario };
+
+struct Edge {
+    const char* name;
+    Kind kind;
+    std::string bytes;
+    bool played;
+};
+
+std::string casino(const std::string& rule, const std::string& splits, const std::string& decks) {
+    return " " + rule + "  " + splits + "  " + decks + " \r\n";
+}
+
+// The default scenario, one number a line, with item `index` (file order) replaced.
+std::string scenario(std::vector<std::pair<int, std::string>> changes) {
+    const auto values = bj::scenarioValues(bj::defaultScenarioFile());
+    std::array<std::string, bj::kScenarioValues> tokens;
+    for (std::size_t i = 0; i < values.size(); ++i) tokens[i] = bj::layoutNumberText(values[i]);
+    for (const auto& [i, t] : changes) tokens[static_cast<std::size_t>(i)] = t;
+    std::string out;
+    for (const auto& t : tokens) out += " " + t + " \r\n";
+    return out;
+}
+constexpr int kUpgradeFlag = 0, kBaseBet = 3, kBuyIn = 4, kGoal = 16, kSequentialLosses = 17, kUpgrade = 18,
+              kMaximumHands = 19, kFirstIncrement = 20;
+
+// The default strategy with rows replaced: row -> (key, letters as written).
+std::string strategy(std::vector<std::tuple<int, std::string, std::string>> changes) {
+    const bj::StrategyFile s = bj::defaultStrategyFile();
+    std::array<std::string, bj::kStrategyRows + 1> keys, cells;
+    for (int k = 1; k <= bj::kStrategyRows; ++k) keys[k] = std::to_string(s.keys[k]), cells[k] = s.cells[k];
+    for (const auto& [row, key, letters] : changes) {
+        if (row == 0) {  // every row
+            for (int k = 1; k <= bj::kStrategyRows; ++k) {
+                if (!key.empty()) keys[k] = key;
+                if (!letters.empty()) cells[k] = letters;
+            }
+            continue;
+        }
+        if (!key.empty()) keys[row] = key;
+        cells[row] = letters;
+    }
+    std::string out;
+    for (int k = 1; k <= bj::kStrategyRows; ++k) out += " " + keys[k] + "            " + cells[k] + "\r\n";
+    return out;
+}
+
+std::vector<Edge> edges() {
+    std::vector<Edge> e = {
+        {"Decks0", Kind::Casino, casino("0", "4", "0"), false},
+        {"Decks1", Kind::Casino, casino("0", "4", "1"), false},
+        {"Decks9", Kind::Casino, casino("0", "4", "9"), false},
+        {"Decks1000", Kind::Casino, casino("0", "4", "1000"), false},
+        {"DecksNegative", Kind::Casino, casino("0", "4", "-8"), false},
+        {"DecksFraction", Kind::Casino, casino("0", "4", "7.5"), false},
+        {"DecksEnormous", Kind::Casino, casino("0", "4", "1e400"), false},
+        {"DecksBeyondInt", Kind::Casino, casino("0", "4", "99999999999999999999"), false},
+        {"Splits0", Kind::Casino, casino("0", "0", "8"), false},
+        {"Splits12", Kind::Casino, casino("0", "12", "8"), false},
+        {"Splits1Decks2", Kind::Casino, casino("1", "1", "2"), true},
+        {"Splits11Decks8", Kind::Casino, casino("0", "11", "8"), true},
+        {"DealerRule2", Kind::Casino, casino("2", "4", "8"), true},
+        {"DealerRuleNegative", Kind::Casino, casino("-1", "4", "3"), true},
+
+        {"SplitRowOfNoLetters", Kind::Strategy, strategy({{1, "", "\"\""}}), true},
+        {"HardRowsOf9And11Letters", Kind::Strategy, strategy({{51, "", "YYYYYYYYY"}, {52, "", "YYYYYYYYYYY"}}), true},
+        {"EveryRowOf11Letters", Kind::Strategy, strategy({{0, "", "YYYYYYYYYYY"}}), true},
+        {"EveryRowOfNoLetters", Kind::Strategy, strategy({{0, "", "\"\""}}), true},
+        {"KeysOutsideTheirSections", Kind::Strategy,
+         strategy({{1, "25", "YYYYYYYYYY"}, {11, "0", "YYYYYYYYYY"}, {41, "-7", "NNNNNNNNNN"}, {51, "2147483647", "NNNNNNNNNN"}}),
+         true},
+        {"EveryKeyUnknown", Kind::Strategy, strategy({{0, "99", ""}}), true},
+        {"KeyFraction", Kind::Strategy, strategy({{5, "1.5", "NNNNNNNNNN"}}), false},
+        {"KeyBeyondInt", Kind::Strategy, strategy({{5, "1e10", "NNNNNNNNNN"}}), false},
+
+        {"NegativeBaseBet", Kind::Scenario, scenario({{kBaseBet, "-5"}}), true},
+        {"NegativeBuyIn", Kind::Scenario, scenario({{kBuyIn, "-400"}}), true},
+        {"MaximumHands0", Kind::Scenario, scenario({{kMaximumHands, "0"}}), true},
+        {"MaximumHandsNegative", Kind::Scenario, scenario({{kMaximumHands, "-1"}}), true},
+        {"MaximumHandsFraction", Kind::Scenario, scenario({{kMaximumHands, "2.5"}}), false},
+        {"MaximumHandsBeyondInt", Kind::Scenario, scenario({{kMaximumHands, "1e12"}}), false},
+        {"EnormousMoney", Kind::Scenario,
+         scenario({{kBaseBet, "1e308"}, {kBuyIn, "1.7e308"}, {kGoal, "-1e308"}, {kUpgrade, "1e-300"}}), true},
+        {"EnormousBeyondDouble", Kind::Scenario, scenario({{kBaseBet, "1e400"}}), false},
+        {"UpgradeOf0", Kind::Scenario, scenario({{kUpgrade, "0"}}), true},
+        {"SequentialLosses0", Kind::Scenario, scenario({{kSequentialLosses, "0"}}), true},
+        {"FlagOf2", Kind::Scenario, scenario({{kUpgradeFlag, "2"}}), true},
+        {"FlagOfAHalf", Kind::Scenario, scenario({{kUpgradeFlag, "0.5"}}), false},
+    };
+    std::vector<std::pair<int, std::string>> zero, negative;
+    for (int i = 0; i < 20; ++i) zero.emplace_back(kFirstIncrement + i, "0"), negative.emplace_back(kFirstIncrement + i, "-2.5");
+    e.push_back({"IncrementsOf0", Kind::Scenario, scenario(zero), true});
+    e.push_back({"NegativeIncrements", Kind::Scenario, scenario(negative), true});
+    return e;
+}
+
+const char* extensionOf(Kind k) { return k == Kind::Casino ? ".cas" : k == Kind::Strategy ? ".str" : ".scn"; }
+
+// Writes the case as "edge" of its kind and names it in the registry; the other two are defaults.
+std::string install(const Edge& e) {
+    const std::string file = std::string("edge") + extensionOf(e.kind);
+    hardening::put(file, e.bytes);
+    bj::RegistryNames names = bj::defaultRegistryNames();
+    (e.kind == Kind::Casino ? names.casino : e.kind == Kind::Strategy ? names.strategy : names.scenario) = "edge";
+    EXPECT_TRUE(bj::writeRegistry(names));
+    return file;
+}
+
+class EdgeValue : public HardeningTest, public ::testing::WithParamInterface<Edge> {};
+
+// Through the run's loader and the engine: played cases keep inside the arrays and keep every card
+// for many rounds, past the scenario's limits; refused ones change nothing.
+TEST_P(EdgeValue, EngineKeepsInsideItsArraysOrTheFileIsRefused) {
+    const Edge& e = GetParam();
+    const std::string file = install(e);
+    auto st = std::make_unique<bj::ProgramState>();
+    bj::setControlFileNames(*st, *bj::readRegistry());
+    const auto before = std::make_unique<bj::ProgramState>(*st);
+
+    const int rounds = 400;
+    const bool played = fuzz::loadAndPlay(*st, 77, rounds);
+    ASSERT_EQ(played, e.played);
+    if (!played) {
+        bj::Random rng;
+        EXPECT_EQ(bj::LoadControlFiles(*st, rng, 1).failedFile, file);
+        EXPECT_EQ(bj::casinoOf(*st), bj::casinoOf(*before));
+        EXPECT_EQ(bj::strategyOf(*st), bj::strategyOf(*before));
+        EXPECT_EQ(bj::scenarioOf(*st), bj::scenarioOf(*before));
+        return;
+    }
+    EXPECT_GE(st->TotalHands, 1) << "rounds after the last reset were played";
+    if (std::string(e.name) == "UpgradeOf0") EXPECT_EQ(st->ScaledBaseBet, 5) << "the multiplier stays 1";
+    if (std::string(e.name) == "DealerRule2") EXPECT_EQ(st->DealerStopRule, 2) << "kept as read, played as 0";
+}
+
+// Through the simulation window: "Single  Hand" plays, or names the file and plays nothing.
+TEST_P(EdgeValue, SimulationWindowPlaysOrNamesTheFile) {
+    const Edge& e = GetParam();
+    const std::string file = install(e);
+    auto& w = app.form<bj::frmSimulation>();
+    w.mnuBJRun[0].click();
+    const bj::ProgramState& st = app.state();
+    if (!e.played) {
+        EXPECT_EQ(w.lblSplit.caption(), "Could not read " + file);
+        EXPECT_TRUE(w.lblSplit.visible());
+        EXPECT_EQ(st.TotalHands, 0);
+        EXPECT_EQ(st.SimulationStarted, 0);
+        return;
+    }
+    EXPECT_EQ(st.SimulationStarted, 1);
+    for (int i = 0; i < 30 && w.comSingle.visible(); ++i) w.comSingle.click();
+    EXPECT_GE(st.TotalHands, 1);
+    fuzz::checkCardsKept(st);
+}
+
+// The interactive window reads the casino file itself: the same rules decide, and a refused file
+// keeps Deal off.
+class CasinoEdgeValue : public EdgeValue {};
+
+TEST_P(CasinoEdgeValue, InteractiveWindowDealsOrNamesTheFile) {
+    const Edge& e = GetParam();
+    const std::string file = install(e);
+    auto& w = app.form<bj::frmInteractive>();
+    w.show();
+    EXPECT_EQ(w.comDeal.enabled(), e.played);
+    if (!e.played) {
+        EXPECT_EQ(w.lblSplit.caption(), "Could not read " + file);
+        return;
+    }
+    for (int round = 0; round < 20; ++round) {
+        w.comDeal.click();
+        for (int i = 0; i < 4 && w.comSplit.enabled(); ++i) w.comSplit.click();
+        while (w.comStay.enabled()) w.comStay.click();
+        fuzz::checkCardsKept(app.state());
+    }
+}
+
+std::string edgeName(const ::testing::TestParamInfo<Edge>& info) { return info.param.name; }
+
+std::vector<Edge> casinoEdges() {
+    std::vector<Edge> c;
+    for (const Edge& e : edges())
+        if (e.kind == Kind::Casino) c.push_back(e);
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EdgeValue, ::testing::ValuesIn(edges()), edgeName);
+INSTANTIATE_TEST_SUITE_P(Casino, CasinoEdgeValue, ::testing::ValuesIn(casinoEdges()), edgeName);
+
+// A maximum of 0 hands: the round of "Single  Hand" is played, the next one that the timer plays
+// reaches the limit.
+TEST_F(HardeningTest, MaximumOfNoHandsStopsTheContinuousRunAtOnce) {
+    install({"MaximumHands0", Kind::Scenario, scenario({{kMaximumHands, "0"}}), true});
+    auto& w = app.form<bj::frmSimulation>();
+    w.mnuBJRun[1].click();
+    w.Timer1.tick();
+    EXPECT_EQ(w.lblSplit.caption(), "Simulation Limits Reached");
+    EXPECT_FALSE(w.Timer1.enabled());
+}
+
+}  // namespace
