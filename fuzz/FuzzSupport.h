@@ -30,8 +30,12 @@ namespace fuzz {
         }                                                                                     \
     } while (0)
 
-// Enters a fresh temporary working directory once per process.
+// Enters a fresh temporary working directory once per process (the replay of the inputs in the
+// tests stays in the directory its test made).
 inline void enterWorkDir() {
+#ifdef BJ_FUZZ_REPLAY
+    return;
+#endif
     static const bool entered = [] {
         char templ[] = "/tmp/bj-fuzz-XXXXXX";
         if (!::mkdtemp(templ) || ::chdir(templ) != 0) std::abort();

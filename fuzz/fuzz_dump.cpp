@@ -2,7 +2,8 @@
 // The input is recalled twice: by the reader alone (a refused file leaves every field as it was, an
 // accepted one is written back and read again to the same fields), and in the interactive window,
 // headless, between or during rounds the input's hash chooses, after which the user plays on with
-// every button; the engine and the window must keep inside their arrays whatever was recalled.
+// every button and then deals whole rounds through the shoe; the engine and the window must keep
+// inside their arrays whatever was recalled.
 
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +70,7 @@ void playInWindow(std::string_view bytes) {
     const bj::ProgramState& st = app.state();
 
     const int recallAt = static_cast<int>(choice.next() * 12);
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 40; ++step) {
         if (step == recallAt) {
             w.RecallData.click();
             fuzz::checkBounds(st);
@@ -85,6 +86,12 @@ void playInWindow(std::string_view bytes) {
             case 6: w.HScroll1.userScroll(1 + static_cast<int>(choice.next() * 1000), false); break;
             default: w.comStay.click(); break;
         }
+        fuzz::checkBounds(st);
+    }
+    // Whole rounds after that, enough to run through a shoe.
+    for (int round = 0; round < 40; ++round) {
+        w.comDeal.click();
+        for (int i = 0; i < 20 && w.comStay.enabled(); ++i) w.comStay.click();
         fuzz::checkBounds(st);
     }
     w.unload();

@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "control/ControlFiles.h"
+#include "state/Files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterWorkDir();
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto names = bj::parseRegistry(bytes);
 
     // The program's own reader, by name: the file lies there in another letter case.
+    bj::removeFile(bj::kRegistryFileName);
     fuzz::putFile("bjcon.CON", bytes);
     FUZZ_CHECK(bj::readRegistry() == names);
 

@@ -35,10 +35,17 @@ inline int takeCard(ProgramState& st, Random& rng) {
     return st.Shoe[++st.ShoePosition];
 }
 
-// Shoe(ShoePosition + 1 .. last) onto the tray.
+// The most cards the tray can hold: the whole shoe.
+inline int trayRoom(const ProgramState& st) {
+    return std::max(52 * std::clamp(st.ShoeDeckCount, 2, 8) - st.DiscardCount, 0);
+}
+
+// Shoe(ShoePosition + 1 .. last) onto the tray. Never more than the tray has room for: a recall
+// of "inter.dat" during a round brings back counts without the cards they count.
 inline void collectShoeCards(ProgramState& st, int last) {
     const int first = st.ShoePosition + 1;
-    const int count = std::max(last - first + 1, 0);
+    const int count = std::min(last - first + 1, trayRoom(st));
+    if (count <= 0) return;
     int* to = st.DiscardTray.data() + st.DiscardCount + 1;
     const int* from = st.Shoe.data() + first;
     if (count <= 16) {

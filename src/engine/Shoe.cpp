@@ -25,12 +25,6 @@ using detail::drawBelow;
 
 inline int r5(Random& rng) { return drawBelow(rng, 5); }
 
-// Card k (1-based) of the ordered shoe: ace, 2 .. 9, then four tens, repeated.
-inline int orderedCard(int k) {
-    const int v = 1 + (k - 1) % 13;
-    return v > 10 ? 10 : v;
-}
-
 // Copies n cards in blocks of four: up to three cards past the end are read and written too.
 // The riffle's packets are short and many, and its buffers have room behind every packet, so this
 // saves a library call per packet.
@@ -40,6 +34,25 @@ inline void copyInBlocks(int* to, const int* from, int n) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
 #else
     std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(n));
+#endif
+}
+
+// Reverses cards a[0 .. n-1] (n a multiple of 4, as every shoe is), four at a time from both ends.
+inline void reverseCards(int* a, int n) {
+#if defined(__SSE2__)
+    int* lo = a;
+    int* hi = a + n - 4;
+    for (; lo + 4 <= hi; lo += 4, hi -= 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo), _mm_shuffle_epi32(y, 0x1B));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hi), _mm_shuffle_epi32(x, 0x1B));
+    }
+    if (lo == hi)  // a middle block of four: reversed in place
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo),
+                         _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo)), 0x1B));
+#else
+    std::reverse(a, a + n);
 #endif
 }
 
@@ -105,7 +118,8 @@ void finalCut(ProgramState& st, Random& rng, int decks, const int* built) {
 
 void newShoe(ProgramState& st, Random& rng, int decks) {
     const int n = 52 * decks;
-    for (int k = 1; k <= n; ++k) st.DiscardTray[k] = orderedCard(k);
+    // The ordered shoe: ace, 2 .. 9 and four tens, 4 x decks times over.
+    for (int k = 1, v = 1; k <= n; ++k, v = v == 13 ? 1 : v + 1) st.DiscardTray[k] = v > 10 ? 10 : v;
     int* built = st.ShuffleWorkArea.data();
     std::fill(built + 1, built + 1 + n, 0);
     placeAtRandom(rng, st.DiscardTray.data() + 1, n, built);
@@ -118,7 +132,7 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     int* tray = st.DiscardTray.data();
 
     // Turn the tray over: the last card collected comes first.
-    std::reverse(tray + 1, tray + 1 + n);
+    reverseCards(tray + 1, n);
 
     // Riffled packets go alternately to the two scratch areas, so the stub (the front of the
     // last packet) stays where it is while the next packet is riffled.
@@ -182,13 +196,21 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
 // shoe, placed at random as in a new shoe, behind the cards not yet dealt, and the shoe position
 // moves back so that every card is still in one place (shoe after the position, table, tray).
 Random detail::refillFromTray(ProgramState& st, Random rng) {
-    const int n = 52 * st.ShoeDeckCount;
-    const int tray = st.DiscardCount;
-    if (tray <= 0) return rng;
-    const int left = n - st.ShoePosition;
-    const int table = st.ShoePosition - tray;
+    const int n = 52 * std::clamp(st.ShoeDeckCount, 2, 8);
+    const int position = std::clamp(st.ShoePosition, 0, n);
+    // Only cards dealt from this shoe can go back into it (a recall of "inter.dat" during a round
+    // brings back counts without the cards they count).
+    const int tray = std::clamp(st.DiscardCount, 0, position);
+    if (tray == 0) {
+        // Nothing to give back: only such a recalled table holds the whole shoe. The shoe is
+        // dealt again from its start rather than past its end.
+        if (position >= n) st.ShoePosition = 0;
+        return rng;
+    }
+    const int left = n - position;
+    const int table = position - tray;
     int* shoe = st.Shoe.data();
-    std::memmove(shoe + table + 1, shoe + st.ShoePosition + 1, sizeof(int) * left);
+    std::memmove(shoe + table + 1, shoe + position + 1, sizeof(int) * static_cast<std::size_t>(left));
     int* slots = shoe + table + left;  // slots[1 .. tray] are shoe positions n - tray + 1 .. n
     std::fill(slots + 1, slots + 1 + tray, 0);
     placeAtRandom(rng, st.DiscardTray.data() + 1, tray, slots);
@@ -210,11 +232,29 @@ void CollectDiscards(ProgramState& st, int source) {
     int* tray = st.DiscardTray.data();
     int count = st.DiscardCount;
     if (source == kTableCards) {
+        // The tray never holds more cards than the shoe, whatever counts a recall brought back.
+        const int full = count + detail::trayRoom(st);
         for (int h = st.HandsInPlay; h >= 1; --h) {
             const int cards = st.HandCardCounts[h];
-            for (int k = cards; k >= 1; --k) tray[++count] = st.HandCards[k][h];
+            for (int k = cards; k >= 1 && count < full; --k) tray[++count] = st.HandCards[k][h];
         }
-        for (int k = st.DealerCardCount; k >= 1; --k) tray[++count] = st.DealerCards[k];
+        const int dealer = std::min(st.DealerCardCount, full - count);
+#if defined(__SSE2__)
+        if (dealer >= 0 && dealer <= kMaxCards && count <= 52 * 8) {
+            // DealerCards(n .. 1): the sixteen places turned over at once, then one fixed-size copy
+            // (the cards past the n land beyond the tray's count, where nothing is read).
+            alignas(16) int turned[32] = {};
+            for (int i = 0; i < 16; i += 4) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.DealerCards.data() + i));
+                _mm_store_si128(reinterpret_cast<__m128i*>(turned + 12 - i), _mm_shuffle_epi32(v, 0x1B));
+            }
+            std::memcpy(tray + count + 1, turned + 15 - dealer, 16 * sizeof(int));
+            count += dealer;
+        } else
+#endif
+        {
+            for (int k = dealer; k >= 1; --k) tray[++count] = st.DealerCards[k];
+        }
         st.DiscardCount = count;
         // The walk leaves its counters behind: no hand, and hand 1's card count.
         st.CurrentHand = 0;

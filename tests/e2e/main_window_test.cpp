@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 
 #include "forms.h"
@@ -79,6 +80,30 @@ TEST_F(MainWindow, OpensMaximizedWithItsLabelAndMenusAndLooksFinished) {
     EXPECT_EQ(img.pixelColor(inLabel), QColor(0, 128, 0));  // the dark green label
     const QPoint client = bar->mapTo(win, QPoint(5, bar->height() + 5));
     EXPECT_EQ(img.pixelColor(client), QColor(0, 128, 0));  // and window
+}
+
+TEST_F(MainWindow, HelpOpensOverItAndClosesWhenTheMainWindowIsClicked) {
+    tk::Form* main = app.show("frmBJMain");
+    ASSERT_NE(main, nullptr);
+    QWidget* win = backend.window(*main);
+    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == win; }));
+    QAction* help = win->findChild<QMenuBar*>()->actions().back();
+    ASSERT_EQ(help->text(), "Help");
+    help->trigger();
+    tk::Form* helpForm = app.findByName("frmBJHelp");
+    if (!helpForm) GTEST_SKIP() << "the help window is not registered in this build";
+    QWidget* helpWin = backend.window(*helpForm);
+    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == helpWin; }));
+    EXPECT_EQ(app.activeForm(), helpForm);
+
+    // A click on the main window: it becomes active first, and the help window closes on losing it.
+    QTest::mouseClick(win->findChild<QLabel*>(), Qt::LeftButton);
+    EXPECT_EQ(app.findByName("frmBJHelp"), nullptr);
+    EXPECT_EQ(app.activeForm(), main);
+    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == win; }));
+    e2e::settle();
+    EXPECT_EQ(app.activeForm(), main);
+    EXPECT_TRUE(help->isEnabled());
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgram) {

@@ -71,6 +71,8 @@ struct frmQ : tk::Form {
 
         Command1.onClick = [this] { gLog.push_back(name() + ".Command1"); };
         Text1.onChange = [this] { gLog.push_back("Text1=" + Text1.text()); };
+        Text1.onClick = [this] { gLog.push_back("Text1.Click"); };
+        Label1.onClick = [this] { gLog.push_back("Label1.Click"); };
         Check1.onClick = [this] { gLog.push_back("Check1=" + std::to_string(Check1.value())); };
         optDecks.onClick([this](int i) { gLog.push_back("optDecks" + std::to_string(i)); });
         HScroll1.onChange = [this] { gLog.push_back("HScroll1=" + std::to_string(HScroll1.value())); };
@@ -185,10 +187,13 @@ TEST_F(QtBackendTest, UserInputGoesThroughTheToolkit) {
     QTest::mouseClick(w(f.Check1), Qt::LeftButton);
     QTest::mouseClick(w(f.optDecks[1]), Qt::LeftButton);
     QTest::mouseClick(w(f.optDecks[1]), Qt::LeftButton);  // stays on: the toolkit decides
+    QTest::mouseClick(w(f.Text1), Qt::LeftButton);
+    QTest::mouseClick(w(f.Label1), Qt::LeftButton);
     QTest::keyClicks(w(f.Text1), "ab");
     static_cast<QScrollBar*>(w(f.HScroll1))->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     backend.window(f)->findChild<QMenuBar*>()->actions()[1]->trigger();
-    EXPECT_EQ(gLog, (std::vector<std::string>{"frmQ.Command1", "Check1=1", "optDecks1", "optDecks1", "Text1=a",
+    EXPECT_EQ(gLog, (std::vector<std::string>{"frmQ.Command1", "Check1=1", "optDecks1", "optDecks1", "Text1.Click",
+                                              "Label1.Click", "Text1=a",
                                               "Text1=ab", "HScroll1=1", "mnuHelp"}));
     EXPECT_EQ(f.Check1.value(), 1);
     EXPECT_TRUE(static_cast<QRadioButton*>(w(f.optDecks[1]))->isChecked());

@@ -212,4 +212,30 @@ TEST(PlayRound, RoundPastTheEndOfTheShoe) {
     }
 }
 
+// Counts that describe no cards (a recall of "inter.dat" during a round brings back the counts,
+// not the cards): rounds go on inside the shoe and the tray.
+TEST(PlayRound, CountsWithoutTheirCardsStayInsideTheShoe) {
+    struct Case { int decks, position, discards, hands, dealer; };
+    for (auto c : {Case{4, 200, 200, 15, 15}, Case{8, 200, 416, 15, 15}, Case{8, 416, 0, 1, 2}, Case{2, 10, 60, 3, 4}}) {
+        Table t(c.decks);
+        t.st.ShoePosition = c.position;
+        t.st.DiscardCount = c.discards;
+        t.st.HandsInPlay = c.hands;
+        t.st.DealerCardCount = c.dealer;
+        for (int h = 1; h <= 15; ++h) t.st.HandCardCounts[h] = 15;
+        t.st.CutCardPosition = 100000;
+        bj::CollectDiscards(t.st, bj::kTableCards);
+        const int n = 52 * c.decks;
+        EXPECT_LE(t.st.DiscardCount, n);
+        for (int r = 0; r < 200; ++r) {
+            bj::PlayRound(t.st, t.ctx);
+            ASSERT_GE(t.st.ShoePosition, 0);
+            ASSERT_LE(t.st.ShoePosition, n);
+            ASSERT_LE(t.st.DiscardCount, n);
+            for (int p : t.display.percentPositions) ASSERT_LE(p, n);
+            t.display.percentPositions.clear();
+        }
+    }
+}
+
 }  // namespace

@@ -72,16 +72,25 @@ TEST(Shoe, RiffleKeepsExactlyTheTraysCards) {
     }
 }
 
-// The riffle mixes: the shoe is not the tray turned over, nor a rotation of it.
-TEST(Shoe, RiffleInterleavesTheTwoHalves) {
-    Ctx c(9);
+// Two decks: when both first grabs take their whole piles, the shoe is one riffle of the two
+// halves of the tray turned over, cut once and then cut again, so it is a rotation of the sequence
+// a1 b1 a2 b2 ... of the last collected card first. That happens for about half of all draws.
+TEST(Shoe, TwoDeckRiffleOfWholePilesIsARotationOfThePerfectRiffle) {
     const int n = 104;
-    std::iota(c.st.DiscardTray.begin() + 1, c.st.DiscardTray.begin() + 1 + n, 1);
-    bj::ShuffleShoe(c.st, c.ctx, bj::kRiffle, 2);
-    int fromLowHalfRuns = 0;
-    for (int k = 1; k < n; ++k)
-        if ((c.st.Shoe[k] <= 52) != (c.st.Shoe[k + 1] <= 52)) ++fromLowHalfRuns;
-    EXPECT_GT(fromLowHalfRuns, 40);  // cards of the two piles alternate most of the way
+    int perfect = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        Ctx c(seed);
+        std::iota(c.st.DiscardTray.begin() + 1, c.st.DiscardTray.begin() + 1 + n, 1);
+        bj::ShuffleShoe(c.st, c.ctx, bj::kRiffle, 2);
+        // Turned over, pile A is labels 104 .. 53 and pile B 52 .. 1: after label x of A comes
+        // x - 52 of B, after y of B comes y + 51 of A, and after the last (1) the first (104).
+        auto follows = [](int x) { return x > 52 ? x - 52 : (x == 1 ? 104 : x + 51); };
+        bool rotation = true;
+        for (int k = 1; k <= n && rotation; ++k) rotation = follows(c.st.Shoe[k]) == c.st.Shoe[k % n + 1];
+        perfect += rotation;
+    }
+    EXPECT_GT(perfect, 90);
+    EXPECT_LT(perfect, 210);
 }
 
 TEST(Shoe, CollectTableCardsInTheirOrder) {

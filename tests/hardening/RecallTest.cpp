@@ -1,6 +1,6 @@
-// Recalling "inter.dat" brings back the shoe's positions but not its cards (the dump holds one
-// element of each array), and it may come during a round. Whatever was recalled, the rounds that
-// follow keep inside the shoe and the tray.
+// Recalling "inter.dat" brings back the shoe's positions and the round's counts but not the cards
+// (the dump holds one element of each array), and it may come during a round. Whatever was
+// recalled, the rounds that follow must keep inside the shoe and the tray.
 
 #include <gtest/gtest.h>
 
@@ -16,39 +16,50 @@ namespace {
 
 using hardening::HardeningTest;
 
-// The dump of `st` with some fields set otherwise (each stays inside the range recall accepts).
-std::string dumpWith(const bj::ProgramState& st, int shoePosition, int discards, int cutCard) {
-    auto copy = std::make_unique<bj::ProgramState>(st);
-    copy->ShoePosition = shoePosition;
-    copy->DiscardCount = discards;
-    copy->CutCardPosition = cutCard;
-    copy->HandsInPlay = 15;
-    copy->DealerCardCount = 15;
-    copy->HandCardCounts[15] = 15;
-    return *bj::formatInteractiveData(*copy);
-}
+struct Recalled {
+    const char* name;
+    int decks;
+    int shoePosition, discards, cutCard;
+    int handsInPlay, dealerCards, lastHandCards;
+};
 
-void playRounds(bj::frmInteractive& w, const bj::ProgramState& st, int rounds) {
-    for (int r = 0; r < rounds; ++r) {
-        w.comDeal.click();
-        while (w.comStay.enabled()) w.comStay.click();
-        if (getenv("CHECK")) fuzz::checkBounds(st);
-        std::fprintf(stderr, "round %d pos %d dc %d\n", r, st.ShoePosition, st.DiscardCount);
-    }
-}
+class RecallDuringARound : public HardeningTest, public ::testing::WithParamInterface<Recalled> {};
 
-TEST_F(HardeningTest, RecallDuringARoundKeepsTheShoeInBounds) {
-    ASSERT_TRUE(bj::writeCasinoFile("BaseCasino.cas", {0, 4, 4}));
+// Deal, recall, finish the round, then play on; the shoe and the tray stay within their arrays.
+TEST_P(RecallDuringARound, LaterRoundsKeepInsideTheShoeAndTheTray) {
+    const Recalled& r = GetParam();
+    ASSERT_TRUE(bj::writeCasinoFile("BaseCasino.cas", {0, 4, r.decks}));
     auto& w = app.form<bj::frmInteractive>();
     w.show();
     const bj::ProgramState& st = app.state();
-    // A dump near the end of the shoe, all dealt cards in the tray, the cut card beyond the shoe.
-    hardening::put("inter.dat", dumpWith(st, 200, 200, 100000));
+    auto dumped = std::make_unique<bj::ProgramState>(st);
+    dumped->ShoePosition = r.shoePosition;
+    dumped->DiscardCount = r.discards;
+    dumped->CutCardPosition = r.cutCard;
+    dumped->HandsInPlay = r.handsInPlay;
+    dumped->DealerCardCount = r.dealerCards;
+    dumped->HandCardCounts[15] = r.lastHandCards;
+    hardening::put("inter.dat", *bj::formatInteractiveData(*dumped));
+
     w.comDeal.click();
     w.RecallData.click();
     ASSERT_EQ(w.lblSplit.caption(), "Interactive Data Recalled");
-    while (w.comStay.enabled()) w.comStay.click();
-    playRounds(w, st, 600);
+    for (int round = 0; round < 300; ++round) {
+        while (w.comStay.enabled()) w.comStay.click();
+        fuzz::checkBounds(st);
+        w.comDeal.click();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dumps, RecallDuringARound,
+    ::testing::Values(
+        // Saved between rounds near the end of a four-deck shoe, as a user may.
+        Recalled{"BetweenRounds", 4, 200, 200, 130, 1, 3, 0},
+        // Every count at its largest and a cut card past the end of the shoe: the tray would
+        // outgrow the shoe and the refill would reach before its first card.
+        Recalled{"LargestCountsFourDecks", 4, 200, 200, 100000, 15, 15, 15},
+        Recalled{"LargestCountsEightDecks", 8, 416, 416, 100000, 15, 15, 15}),
+    [](const ::testing::TestParamInfo<Recalled>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -166,6 +167,28 @@ protected:
     }
 };
 
+// Click of the controls whose widgets have no clicked() signal (labels, text boxes, pictures,
+// frames): a left button released inside the widget.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::shared_ptr<bool> alive, tk::Control* control)
+        : QObject(parent), alive_(std::move(alive)), control_(control) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease && *alive_) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            auto* w = qobject_cast<QWidget*>(obj);
+            if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())) control_->click();
+        }
+        return false;
+    }
+
+private:
+    std::shared_ptr<bool> alive_;
+    tk::Control* control_;
+};
+
 }  // namespace
 
 class FormWindow;
@@ -211,6 +234,7 @@ struct QtBackend::Impl : public QObject {
     std::vector<std::unique_ptr<FormView>> views;
     bool syncing = false;
     bool inExec = false;
+    tk::FileDialogService* dialogService = nullptr;  // the one this backend installed
     // The offscreen platform has no stacking order (and says so on every raise()).
     bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     // The window the backend last asked to activate: other windows' activations that the window
@@ -667,7 +691,16 @@ void QtBackend::Impl::createControl(FormView& v, tk::Control* c) {
         }
         case tk::ControlKind::FileDialog: break;
     }
-    if (cv.widget) cv.widget->setVisible(false);
+    if (cv.widget) {
+        cv.widget->setVisible(false);
+        const tk::ControlKind k = c->kind();
+        if (k == tk::ControlKind::Label || k == tk::ControlKind::TextBox || k == tk::ControlKind::PictureBox ||
+            k == tk::ControlKind::Frame) {
+            auto* filter = new ClickFilter(cv.widget, alive, c);
+            cv.widget->installEventFilter(filter);
+            if (auto* e = qobject_cast<QPlainTextEdit*>(cv.widget)) e->viewport()->installEventFilter(filter);
+        }
+    }
     v.controls[c] = std::move(cv);
 }
 
@@ -960,7 +993,9 @@ QtBackend::QtBackend(tk::Application& app) : d_(std::make_unique<Impl>(*this, ap
     QApplication::setFont(base);
     qApp->installEventFilter(d_.get());
     app.setBackend(this);
-    app.setFileDialogService(std::make_unique<QtFileDialogService>(*d_));
+    auto service = std::make_unique<QtFileDialogService>(*d_);
+    d_->dialogService = service.get();
+    app.setFileDialogService(std::move(service));
     for (tk::Form* f : app.loadedForms()) formLoaded(*f);
 }
 
@@ -968,7 +1003,8 @@ QtBackend::~QtBackend() {
     qApp->removeEventFilter(d_.get());
     if (d_->app.backend() == this) d_->app.setBackend(nullptr);
     // The dialog service points into this backend: put the scripted one back.
-    d_->app.setFileDialogService(std::make_unique<tk::ScriptedFileDialog>());
+    if (&d_->app.fileDialogs() == d_->dialogService)
+        d_->app.setFileDialogService(std::make_unique<tk::ScriptedFileDialog>());
     for (auto& v : d_->views) {
         *v->alive = false;
         v->window->impl = nullptr;
@@ -1065,7 +1101,11 @@ QFont mapFont(const tk::Font& font) {
     } else {
         q.setFamilies({qs(font.name), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     }
-    q.setPointSizeF(font.size > 0 ? font.size : 8.25);
+    double size = font.size > 0 ? font.size : 8.25;
+    // The design's sans serif was a narrow screen font: at 94 % Liberation Sans sets the design's
+    // captions in the same widths, so they stay on the lines the design gave them.
+    if (q.styleHint() == QFont::SansSerif) size *= 0.94;
+    q.setPointSizeF(size);
     if (font.bold) q.setBold(true);
     q.setItalic(font.italic);
     q.setUnderline(font.underline);
