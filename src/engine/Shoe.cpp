@@ -238,23 +238,7 @@ void CollectDiscards(ProgramState& st, int source) {
             const int cards = st.HandCardCounts[h];
             for (int k = cards; k >= 1 && count < full; --k) tray[++count] = st.HandCards[k][h];
         }
-        const int dealer = std::min(st.DealerCardCount, full - count);
-#if defined(__SSE2__)
-        if (dealer >= 0 && dealer <= kMaxCards && count <= 52 * 8) {
-            // DealerCards(n .. 1): the sixteen places turned over at once, then one fixed-size copy
-            // (the cards past the n land beyond the tray's count, where nothing is read).
-            alignas(16) int turned[32] = {};
-            for (int i = 0; i < 16; i += 4) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.DealerCards.data() + i));
-                _mm_store_si128(reinterpret_cast<__m128i*>(turned + 12 - i), _mm_shuffle_epi32(v, 0x1B));
-            }
-            std::memcpy(tray + count + 1, turned + 15 - dealer, 16 * sizeof(int));
-            count += dealer;
-        } else
-#endif
-        {
-            for (int k = dealer; k >= 1; --k) tray[++count] = st.DealerCards[k];
-        }
+        for (int k = st.DealerCardCount; k >= 1 && count < full; --k) tray[++count] = st.DealerCards[k];
         st.DiscardCount = count;
         // The walk leaves its counters behind: no hand, and hand 1's card count.
         st.CurrentHand = 0;

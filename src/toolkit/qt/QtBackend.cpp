@@ -1129,3 +1129,9 @@ bool saveScreenshot(tk::Form& form, const std::string& path) {
 }
 
 }  // namespace tk::qt
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a few caches for the life of the process; LeakSanitizer should not count them
+// against every program and test that draws text with Qt.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
