@@ -35,22 +35,17 @@ inline int takeCard(ProgramState& st, Random& rng) {
     return st.Shoe[++st.ShoePosition];
 }
 
-// The most cards the tray can hold: the whole shoe.
-inline int trayRoom(const ProgramState& st) {
-    return std::max(52 * std::clamp(st.ShoeDeckCount, 2, 8) - st.DiscardCount, 0);
-}
-
-// Shoe(ShoePosition + 1 .. last) onto the tray. Never more than the tray has room for: a recall
-// of "inter.dat" during a round brings back counts without the cards they count.
-inline void collectShoeCards(ProgramState& st, int last) {
-    const int first = st.ShoePosition + 1;
-    const int count = std::min(last - first + 1, trayRoom(st));
-    if (count <= 0) return;
-    int* to = st.DiscardTray.data() + st.DiscardCount + 1;
-    const int* from = st.Shoe.data() + first;
+// Shoe(ShoePosition + 1 .. last) onto the tray, n being the shoe's size. Never more than the
+// tray has room for: a recall of "inter.dat" during a round brings back counts without the cards
+// they count.
+inline void collectShoeCards(ProgramState& st, int last, int n) {
+    const int base = std::min(st.DiscardCount, n);
+    const int count = std::clamp(last - st.ShoePosition, 0, n - base);
+    int* to = st.DiscardTray.data() + base + 1;
+    const int* from = st.Shoe.data() + st.ShoePosition + 1;
     if (count <= 16) {
-        // A skip holds at most 16 cards (two per other seat): one fixed-size copy. The cards copied
-        // past the skip land beyond the tray's count, where nothing is read.
+        // A skip holds at most 16 cards (two for each of up to eight seats): one fixed-size copy.
+        // The cards copied past the skip land beyond the tray's count, where nothing is read.
         std::memcpy(to, from, 16 * sizeof(int));
     } else {
         std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(count));
@@ -63,7 +58,7 @@ inline void skipCards(ProgramState& st, Random& rng, int count) {
     if (st.ShoePosition + count > n) [[unlikely]]
         rng = refillFromTray(st, rng);
     st.BurnEndPosition = std::min(st.ShoePosition + count, n);
-    collectShoeCards(st, st.BurnEndPosition);
+    collectShoeCards(st, st.BurnEndPosition, n);
     st.ShoePosition = st.BurnEndPosition;
 }
 

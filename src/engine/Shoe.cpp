@@ -233,19 +233,36 @@ void CollectDiscards(ProgramState& st, int source) {
     int count = st.DiscardCount;
     if (source == kTableCards) {
         // The tray never holds more cards than the shoe, whatever counts a recall brought back.
-        const int full = count + detail::trayRoom(st);
+        const int full = std::max(count, 52 * std::clamp(st.ShoeDeckCount, 2, 8));
         for (int h = st.HandsInPlay; h >= 1; --h) {
-            const int cards = st.HandCardCounts[h];
-            for (int k = cards; k >= 1 && count < full; --k) tray[++count] = st.HandCards[k][h];
+            const int cards = std::min(st.HandCardCounts[h], full - count);
+            for (int k = cards; k >= 1; --k) tray[++count] = st.HandCards[k][h];
         }
-        for (int k = st.DealerCardCount; k >= 1 && count < full; --k) tray[++count] = st.DealerCards[k];
+        const int dealer = std::min(st.DealerCardCount, full - count);
+#if defined(__SSE2__)
+        if (dealer >= 0 && dealer <= kMaxCards && count <= 52 * 8) {
+            // DealerCards(n .. 1): the sixteen places turned over at once, then one fixed-size copy
+            // (the cards past the n land beyond the tray's count, where nothing is read).
+            alignas(16) int turned[32] = {};
+            for (int i = 0; i < 16; i += 4) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.DealerCards.data() + i));
+                _mm_store_si128(reinterpret_cast<__m128i*>(turned + 12 - i), _mm_shuffle_epi32(v, 0x1B));
+            }
+            std::memcpy(tray + count + 1, turned + 15 - dealer, 16 * sizeof(int));
+            count += dealer;
+        } else
+#endif
+        {
+            for (int k = dealer; k >= 1; --k) tray[++count] = st.DealerCards[k];
+        }
         st.DiscardCount = count;
         // The walk leaves its counters behind: no hand, and hand 1's card count.
         st.CurrentHand = 0;
         if (st.HandsInPlay >= 1) st.PlayerCardCount = st.HandCardCounts[1];
         return;
     }
-    detail::collectShoeCards(st, source == kSkippedCards ? st.BurnEndPosition : 52 * st.ShoeDeckCount);
+    const int n = 52 * std::clamp(st.ShoeDeckCount, 2, 8);
+    detail::collectShoeCards(st, source == kSkippedCards ? st.BurnEndPosition : n, n);
 }
 
 int PercentOfShoeUsed(const ProgramState& st) {

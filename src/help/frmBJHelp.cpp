@@ -7,8 +7,6 @@ namespace bj {
 namespace {
 // The text box's design place; the window is sized around it with the same margin on every side.
 constexpr int kTextLeft = 360, kTextTop = 360, kTextWidth = 6615, kTextHeight = 2895;
-// Border and title bar of a fixed-border window, so that the client area fits the text box.
-constexpr int kFrameWidth = 120, kFrameHeight = 405;
 }  // namespace
 
 frmBJHelp::frmBJHelp(tk::Application& app) : tk::Form(app, kName), Text1(*this, "Text1") {
@@ -18,7 +16,7 @@ frmBJHelp::frmBJHelp(tk::Application& app) : tk::Form(app, kName), Text1(*this, 
     setShowInTaskbar(false);
     // The text box does not follow a resize, so the window keeps its size.
     setBorderStyle(tk::BorderStyle::FixedSingle);
-    move(1440, 1440, kTextLeft * 2 + kTextWidth + kFrameWidth, kTextTop * 2 + kTextHeight + kFrameHeight);
+    move(1440, 1440, kTextLeft * 2 + kTextWidth, kTextTop * 2 + kTextHeight);  // client area
 
     Text1.move(kTextLeft, kTextTop, kTextWidth, kTextHeight);
     Text1.setMultiLine(true);

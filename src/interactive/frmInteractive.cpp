@@ -21,6 +21,7 @@ const tk::Color kBrightGreen{0, 255, 0};
 
 const tk::Font kCourier{"Courier", 9.75, false, false, false};
 const tk::Font kHeading{"Copperplate Gothic Bold", 18, true, false, false};
+constexpr int kTwoLines = 480;
 
 // The strategy table serves only the strategy statistics here, and always comes from the default
 // file, whatever the registry names.
@@ -121,19 +122,21 @@ frmInteractive::frmInteractive(tk::Application& app) : tk::Form(app, kName) {
     button(comStay, 8280, 3840, 975, 375, "Stay");
     button(comDeal, 8280, 4320, 975, 375, "Deal");
 
+    // Two-line captions get the height two lines of the installed monospace font need (480 twips,
+    // up to the next row) where the design had 375.
     captionLabel(lblConLoss, 360, 4920, 1455, 495, "Consecutive Losses");
     valueLabel(ConLoss, 1920, 4920, 375, 255, "0");
-    captionLabel(lblConWin, 360, 5400, 1455, 375, "Consecutive Wins");
+    captionLabel(lblConWin, 360, 5400, 1455, kTwoLines, "Consecutive Wins");
     valueLabel(ConWin, 1920, 5400, 375, 255, "0");
-    captionLabel(lblGcumPrevious, 2400, 4920, 975, 375, "Previous Acum");
+    captionLabel(lblGcumPrevious, 2400, 4920, 975, kTwoLines, "Previous Acum");
     valueLabel(GcumPrevious, 3480, 4920, 975, 255, "0");
-    captionLabel(lblGcumCurrent, 2400, 5400, 975, 375, "Current Acum");
+    captionLabel(lblGcumCurrent, 2400, 5400, 975, kTwoLines, "Current Acum");
     valueLabel(GcumCurrent, 3480, 5400, 975, 255, "0");
-    captionLabel(lblGnetPrvious, 4560, 4920, 975, 375, "Previous Net");
+    captionLabel(lblGnetPrvious, 4560, 4920, 975, kTwoLines, "Previous Net");
     valueLabel(GnetPrevious, 5640, 4920, 975, 255, "0");
-    captionLabel(lblGnetCurrent, 4560, 5400, 975, 375, "Current Net");
+    captionLabel(lblGnetCurrent, 4560, 5400, 975, kTwoLines, "Current Net");
     valueLabel(GnetCurrent, 5640, 5400, 975, 255, "0");
-    captionLabel(lblGbetCurrent, 7200, 4920, 1215, 375, "Current Bet");
+    captionLabel(lblGbetCurrent, 7200, 4920, 1215, kTwoLines, "Current Bet");
     valueLabel(GbetCurrent, 8280, 4920, 975, 255, "0");
     captionLabel(lblGbetNext, 7200, 5400, 975, 255, "Next Bet");
     valueLabel(GbetNext, 8280, 5400, 975, 255, "5");
