@@ -1,5 +1,7 @@
 // Hand totals, the playing decision by the strategy table and the strategy-cell lookup.
 
+#include <bit>
+
 #include "engine/Hot.h"
 
 #if defined(__SSE2__)
@@ -31,7 +33,7 @@ inline int findRow(const ProgramState& st, int first, int count, int key) {
         mask |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, k)))) << i;
     }
     mask &= (1u << count) - 1;
-    return mask != 0 ? first + __builtin_ctz(mask) : 0;
+    return mask != 0 ? first + std::countr_zero(mask) : 0;
 #else
     for (int i = 0; i < count; ++i)
         if (keys[i] == key) return first + i;

@@ -1,0 +1,86 @@
+// The main road on real Qt windows: the main window opens the simulation window, a continuous run
+// plays rounds on the real timer, the statistics windows show them, and closing the simulation
+// brings the main window back. Leaves screenshots in the build tree for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "assets/CardArt.h"
+#include "control/frmBJMain.h"
+#include "forms.h"
+#include "qt_app.h"
+#include "simulation/frmCards.h"
+#include "simulation/frmSimulation.h"
+#include "stats/frmSimStats.h"
+#include "stats/frmStratStats.h"
+#include "toolkit/qt/QtBackend.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+class MainRoad : public ::testing::Test {
+protected:
+    MainRoad() : backend(app) {
+        backend.setPictureProvider(
+            [](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
+        bj::registerAllForms(app);
+        app.clockSeed = [] { return std::uint64_t{20261221}; };
+    }
+    void shot(tk::Form& f, const char* name) {
+        EXPECT_TRUE(tk::qt::saveScreenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + name));
+    }
+    QApplication& qt = e2e::qtApp();
+    e2e::TempWorkDir dir;
+    tk::Application app;
+    tk::qt::QtBackend backend;
+};
+
+TEST_F(MainRoad, ContinuousSimulationFillsTheStatisticsAndReturnsToTheMainWindow) {
+    ASSERT_NE(app.show("frmBJMain"), nullptr);
+    ASSERT_TRUE(e2e::waitFor([&] { return app.activeForm() && app.activeForm()->name() == "frmBJMain"; }));
+    EXPECT_TRUE(std::filesystem::exists("BJCon.con"));
+
+    app.find<bj::frmBJMain>()->Simulation.click();
+    auto* sim = app.find<bj::frmSimulation>();
+    ASSERT_NE(sim, nullptr);
+    EXPECT_TRUE(sim->visible());
+    e2e::settle(50);
+    EXPECT_EQ(app.find<bj::frmBJMain>(), nullptr) << "the simulation window unloads the main window";
+
+    sim->mnuBJRun[1].click();  // "Continuous"
+    EXPECT_TRUE(sim->Timer1.enabled());
+    ASSERT_TRUE(e2e::waitFor([&] { return app.state().TotalHands >= 40; }, 10000))
+        << "the real 10 ms timer plays rounds";
+    EXPECT_FALSE(sim->mnuBJDisplay[5].enabled()) << "Strategy Statistics is off while the run goes on";
+    shot(*sim, "main_road_simulation.png");
+
+    sim->mnuBJDisplay[2].click();  // "Simulation Statistics"
+    auto* stats = app.find<bj::frmSimStats>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->visible());
+    EXPECT_EQ(app.state().SimulationStatisticsOpen, 1);
+    e2e::settle(100);  // refreshed at the start of every round while open
+    shot(*stats, "main_road_simstats.png");
+
+    sim->ComEndCont.click();  // activates the simulation window, which closes the statistics window
+    EXPECT_FALSE(sim->Timer1.enabled());
+    EXPECT_EQ(app.find<bj::frmSimStats>(), nullptr);
+    EXPECT_EQ(app.state().SimulationStatisticsOpen, 0);
+
+    sim->mnuBJDisplay[5].click();  // "Strategy Statistics", built once when it opens
+    auto* strat = app.find<bj::frmStratStats>();
+    ASSERT_NE(strat, nullptr);
+    e2e::settle(100);
+    shot(*strat, "main_road_stratstats.png");
+
+    strat->userClose();
+    sim->userClose();
+    ASSERT_TRUE(e2e::waitFor([&] { return app.find<bj::frmBJMain>() != nullptr; }));
+    EXPECT_TRUE(app.find<bj::frmBJMain>()->visible());
+    EXPECT_EQ(app.find<bj::frmCards>(), nullptr) << "closing the simulation unloads the card store";
+    EXPECT_FALSE(app.finished());
+}
+
+}  // namespace
