@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation xvfb)
-if [ "${1:-}" = "--fuzz" ] || [ "${1:-}" = "--sanitize" ]; then packages+=(clang-14 libclang-rt-14-dev); fi
+# clang 14 with its sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable reports.
+if [ "${1:-}" = "--fuzz" ] || [ "${1:-}" = "--sanitize" ]; then packages+=(clang-14 libclang-rt-14-dev llvm-14); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

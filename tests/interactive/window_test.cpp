@@ -38,6 +38,7 @@ TEST_F(InteractiveTest, DesignCaptionsColoursAndPlaces) {
         const tk::Control* control;
         int left, top, width, height;
     };
+    // Two-line captions are 480 twips high, the height two lines of the installed monospace need.
     const std::vector<Place> places{
         {&w.Label1, 120, 120, 2175, 495},        {&w.Label4, 120, 2400, 1935, 495},
         {&w.lblSplit, 2520, 240, 4335, 255},     {&w.lblHandSplit, 240, 960, 255, 255},
@@ -46,12 +47,12 @@ TEST_F(InteractiveTest, DesignCaptionsColoursAndPlaces) {
         {&w.comSplit, 8280, 2160, 975, 375},     {&w.comDD, 8280, 2640, 975, 615},
         {&w.comHit, 8280, 3360, 975, 375},       {&w.comStay, 8280, 3840, 975, 375},
         {&w.comDeal, 8280, 4320, 975, 375},      {&w.lblConLoss, 360, 4920, 1455, 495},
-        {&w.ConLoss, 1920, 4920, 375, 255},      {&w.lblConWin, 360, 5400, 1455, 375},
-        {&w.ConWin, 1920, 5400, 375, 255},       {&w.lblGcumPrevious, 2400, 4920, 975, 375},
-        {&w.GcumPrevious, 3480, 4920, 975, 255}, {&w.lblGcumCurrent, 2400, 5400, 975, 375},
-        {&w.GcumCurrent, 3480, 5400, 975, 255},  {&w.lblGnetPrvious, 4560, 4920, 975, 375},
-        {&w.GnetPrevious, 5640, 4920, 975, 255}, {&w.lblGnetCurrent, 4560, 5400, 975, 375},
-        {&w.GnetCurrent, 5640, 5400, 975, 255},  {&w.lblGbetCurrent, 7200, 4920, 1215, 375},
+        {&w.ConLoss, 1920, 4920, 375, 255},      {&w.lblConWin, 360, 5400, 1455, 480},
+        {&w.ConWin, 1920, 5400, 375, 255},       {&w.lblGcumPrevious, 2400, 4920, 975, 480},
+        {&w.GcumPrevious, 3480, 4920, 975, 255}, {&w.lblGcumCurrent, 2400, 5400, 975, 480},
+        {&w.GcumCurrent, 3480, 5400, 975, 255},  {&w.lblGnetPrvious, 4560, 4920, 975, 480},
+        {&w.GnetPrevious, 5640, 4920, 975, 255}, {&w.lblGnetCurrent, 4560, 5400, 975, 480},
+        {&w.GnetCurrent, 5640, 5400, 975, 255},  {&w.lblGbetCurrent, 7200, 4920, 1215, 480},
         {&w.GbetCurrent, 8280, 4920, 975, 255},  {&w.lblGbetNext, 7200, 5400, 975, 255},
         {&w.GbetNext, 8280, 5400, 975, 255},     {&w.HScroll1, 8280, 5760, 975, 255},
         {&w.Label2, 240, 5880, 2655, 255},       {&w.lblPctShoe, 3000, 5880, 495, 255},
