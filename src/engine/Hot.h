@@ -26,56 +26,86 @@ inline void drawFaces(Random& rng, int v, int& picture, int& suit) {
 }
 
 // Puts the discard tray's cards back into the end of the shoe (see TakeCard). The generator goes
-// in and comes back by value, so a round can keep its copy of it in registers.
+// in and comes back by value, so a round keeps its copy of it in registers.
 [[nodiscard]] Random refillFromTray(ProgramState& st, Random rng);
 
-inline int takeCard(ProgramState& st, Random& rng) {
-    if (st.ShoePosition >= 52 * st.ShoeDeckCount) [[unlikely]]
-        rng = refillFromTray(st, rng);
-    return st.Shoe[++st.ShoePosition];
-}
 
-// Shoe(ShoePosition + 1 .. last) onto the tray, n being the shoe's size. Never more than the
-// tray has room for: a recall of "inter.dat" during a round brings back counts without the cards
-// they count.
-inline void collectShoeCards(ProgramState& st, int last, int n) {
-    const int base = std::min(st.DiscardCount, n);
-    const int count = std::clamp(last - st.ShoePosition, 0, n - base);
-    int* to = st.DiscardTray.data() + base + 1;
-    const int* from = st.Shoe.data() + st.ShoePosition + 1;
-    if (count <= 16) {
-        // A skip holds at most 16 cards (two for each of up to eight seats): one fixed-size copy.
-        // The cards copied past the skip land beyond the tray's count, where nothing is read.
-        std::memcpy(to, from, 16 * sizeof(int));
-    } else {
-        std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(count));
+// The shoe as a round deals from it. The position, the tray's count and the generator are kept
+// here (in registers) while the round runs and written back to the state by sync(), which the
+// round calls before anything else may look at them; nothing the round calls changes them.
+struct Dealing {
+    ProgramState& st;
+    Random rng;
+    const int n;  // the shoe's size, 52 x decks
+    int position;
+    int discards;
+
+    Dealing(ProgramState& state, const Random& random)
+        : st(state), rng(random), n(52 * state.ShoeDeckCount), position(state.ShoePosition), discards(state.DiscardCount) {}
+
+    void sync() {
+        st.ShoePosition = position;
+        st.DiscardCount = discards;
     }
-    st.DiscardCount += count;
-}
 
-inline void skipCards(ProgramState& st, Random& rng, int count) {
-    const int n = 52 * st.ShoeDeckCount;
-    if (st.ShoePosition + count > n) [[unlikely]]
+    void refill() {
+        sync();
         rng = refillFromTray(st, rng);
-    st.BurnEndPosition = std::min(st.ShoePosition + count, n);
-    collectShoeCards(st, st.BurnEndPosition, n);
-    st.ShoePosition = st.BurnEndPosition;
-}
+        position = st.ShoePosition;
+        discards = st.DiscardCount;
+    }
 
-inline int dealPlayerCard(ProgramState& st, Random& rng, int card, int hand) {
-    const int v = takeCard(st, rng);
-    st.HandCards[card][hand] = v;
-    drawFaces(rng, v, st.HandCardPictures[card][hand], st.HandCardSuits[card][hand]);
-    return v;
-}
+    // Take a card.
+    int take() {
+        if (position >= n) [[unlikely]]
+            refill();
+        return st.Shoe[++position];
+    }
 
-// The simulation's order of a dealer card's faces: picture (tens) then suit.
-inline int dealDealerCard(ProgramState& st, Random& rng, int card) {
-    const int v = takeCard(st, rng);
-    st.DealerCards[card] = v;
-    drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
-    return v;
-}
+    // Shoe(position + 1 .. last) onto the tray. Never more than the tray has room for: a recall
+    // of "inter.dat" during a round brings back counts without the cards they count.
+    void collect(int last) {
+        const int base = std::min(discards, n);
+        const int count = std::clamp(last - position, 0, n - base);
+        int* to = st.DiscardTray.data() + base + 1;
+        const int* from = st.Shoe.data() + position + 1;
+        if (count <= 16) {
+            // A skip holds at most 16 cards (two for each of up to eight seats): one fixed-size
+            // copy. The cards copied past the skip land beyond the tray's count, where nothing
+            // is read.
+            std::memcpy(to, from, 16 * sizeof(int));
+        } else {
+            std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(count));
+        }
+        discards += count;
+    }
+
+    // Skip cards: BurnEndPosition := position + count (within the shoe), the cards to the tray,
+    // position := BurnEndPosition.
+    void skip(int count) {
+        if (position + count > n) [[unlikely]]
+            refill();
+        const int end = std::min(position + count, n);
+        st.BurnEndPosition = end;
+        collect(end);
+        position = end;
+    }
+
+    int player(int card, int hand) {
+        const int v = take();
+        st.HandCards[card][hand] = v;
+        drawFaces(rng, v, st.HandCardPictures[card][hand], st.HandCardSuits[card][hand]);
+        return v;
+    }
+
+    // The simulation's order of a dealer card's faces: picture (tens) then suit.
+    int dealer(int card) {
+        const int v = take();
+        st.DealerCards[card] = v;
+        drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
+        return v;
+    }
+};
 
 inline int drawSeatCount(const ProgramState& st, Random& rng) {
     int s = 1 + drawBelow(rng, 8);

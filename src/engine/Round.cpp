@@ -38,7 +38,7 @@ void storeHand(ProgramState& st) {
 }
 
 // The split of the current hand; `count` follows the current hand's new cards.
-void splitHand(ProgramState& st, EngineContext& ctx, Random& rng, bool cardDisplay, detail::Count& count) {
+void splitHand(ProgramState& st, EngineContext& ctx, detail::Dealing& deal, bool cardDisplay, detail::Count& count) {
     SimulationControls* sim = ctx.simulation;
     if (cardDisplay && sim) sim->ShowHandSplit(NumberText(st.CurrentHand).view());
     st.HandWasSplit = 1;
@@ -56,7 +56,8 @@ void splitHand(ProgramState& st, EngineContext& ctx, Random& rng, bool cardDispl
     st.HandCards[1][nh] = st.HandCards[2][cur];
     if (st.HandCards[2][cur] == 10) st.HandCardPictures[1][nh] = st.HandCardPictures[2][cur];
     st.HandCardSuits[1][nh] = st.HandCardSuits[2][cur];
-    count.set(st.HandCards[1][cur], detail::dealPlayerCard(st, rng, 2, cur));
+    count.set(st.HandCards[1][cur], deal.player(2, cur));
+    deal.sync();
     ctx.display.ShowPercentOfShoeUsed();
 }
 
@@ -76,24 +77,29 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     st.DealerCardCount = 0;
     st.SplitHands = 1;
 
-    // The round draws from its own copy of the generator (kept in registers), handed back at the
-    // end; the window's callbacks during a round never draw.
-    Random rng = ctx.rng;
-    const int seats = detail::drawSeatCount(st, rng);
+    // The round deals from the shoe through a Dealing, with its own copy of the generator, and
+    // writes the shoe back before every call out; the window's callbacks never draw and never
+    // change the shoe.
+    detail::Dealing deal(st, ctx.rng);
+    auto showPercent = [&] {
+        deal.sync();
+        display.ShowPercentOfShoeUsed();
+    };
+    const int seats = detail::drawSeatCount(st, deal.rng);
 
     // The totals of the current hand and of the dealer are kept as the cards come.
     detail::Count count, dealer;
-    const int p1 = detail::dealPlayerCard(st, rng, 1, 1);
-    detail::skipCards(st, rng, seats - 1);
-    const int d1 = detail::dealDealerCard(st, rng, 1);
-    count.set(p1, detail::dealPlayerCard(st, rng, 2, 1));
+    const int p1 = deal.player(1, 1);
+    deal.skip(seats - 1);
+    const int d1 = deal.dealer(1);
+    count.set(p1, deal.player(2, 1));
     st.PlayerCardCount = 2;
-    detail::skipCards(st, rng, seats - 1);
-    dealer.set(d1, detail::dealDealerCard(st, rng, 2));
+    deal.skip(seats - 1);
+    dealer.set(d1, deal.dealer(2));
 
     // The card display may be switched between rounds, never during one.
     const bool cardDisplay = st.CardDisplayEnabled == 1;
-    display.ShowPercentOfShoeUsed();
+    showPercent();
     if (cardDisplay) display.UpdateTableDisplay(kHideCards);
 
     st.DealerCardCount = 2;
@@ -128,7 +134,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
                 if (cardDisplay && sim && (st.HandDoubled == 1 || st.HandStoodSoft == 1))
                     sim->ShowStrategyNote(st.HandDoubled == 1 ? "Double Down" : "Soft");
                 if (decision == kSplit) {
-                    splitHand(st, ctx, rng, cardDisplay, count);
+                    splitHand(st, ctx, deal, cardDisplay, count);
                     continue;
                 }
                 if (decision == kStand || st.PlayerCardCount >= kMaxCards) {
@@ -136,8 +142,8 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
                     handOver = true;
                 } else {
                     ++st.PlayerCardCount;
-                    count.add(detail::dealPlayerCard(st, rng, st.PlayerCardCount, st.CurrentHand));
-                    display.ShowPercentOfShoeUsed();
+                    count.add(deal.player(st.PlayerCardCount, st.CurrentHand));
+                    showPercent();
                     continue;
                 }
             }
@@ -152,8 +158,8 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
             st.HandStoodSoft = 0;
             ++st.CurrentHand;
             st.PlayerCardCount = 2;
-            count.set(st.HandCards[1][st.CurrentHand], detail::dealPlayerCard(st, rng, 2, st.CurrentHand));
-            display.ShowPercentOfShoeUsed();
+            count.set(st.HandCards[1][st.CurrentHand], deal.player(2, st.CurrentHand));
+            showPercent();
             continue;
         }
         break;
@@ -161,7 +167,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
 
     // The dealer; the other seats draw before each of his passes.
     for (;;) {
-        detail::skipCards(st, rng, detail::drawBelow(rng, 2 * seats) + 1);
+        deal.skip(detail::drawBelow(deal.rng, 2 * seats) + 1);
         // Every player hand re-evaluated: its stored hard total is the total of its stored cards,
         // and the walk leaves the last hand current (the dealer's totals replace its totals).
         bool allBusted = true;
@@ -170,7 +176,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
         st.CurrentHand = st.HandsInPlay;
         st.PlayerCardCount = st.HandCardCounts[st.HandsInPlay];
         detail::setTotals(st, dealer.hard, dealer.ace);
-        display.ShowPercentOfShoeUsed();
+        showPercent();
         if (cardDisplay) display.UpdateTableDisplay(kShowDealerHand);
         if (st.SoftTotal == 21 && st.DealerCardCount == 2) {
             if (cardDisplay) display.UpdateTableDisplay(kDealerBlackjackNothing);
@@ -178,10 +184,11 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
         }
         if (allBusted || st.DealerHasBlackjack == 1 || dealerStands(st)) break;
         ++st.DealerCardCount;
-        dealer.add(detail::dealDealerCard(st, rng, st.DealerCardCount));
+        dealer.add(deal.dealer(st.DealerCardCount));
     }
 
-    ctx.rng = rng;
+    deal.sync();
+    ctx.rng = deal.rng;
     DetermineOutcomes(st, ctx);
     SettleHands(st);
     ComputeNextBet(st, ctx);

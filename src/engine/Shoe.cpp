@@ -261,8 +261,10 @@ void CollectDiscards(ProgramState& st, int source) {
         if (st.HandsInPlay >= 1) st.PlayerCardCount = st.HandCardCounts[1];
         return;
     }
-    const int n = 52 * std::clamp(st.ShoeDeckCount, 2, 8);
-    detail::collectShoeCards(st, source == kSkippedCards ? st.BurnEndPosition : n, n);
+    Random unused;  // collecting draws nothing
+    detail::Dealing deal(st, unused);
+    deal.collect(source == kSkippedCards ? st.BurnEndPosition : deal.n);
+    deal.sync();
 }
 
 int PercentOfShoeUsed(const ProgramState& st) {
@@ -277,9 +279,21 @@ std::string PercentOfShoeUsedText(const ProgramState& st) { return std::to_strin
 
 void ShowPercentOfShoeUsed(EngineContext& ctx) { ctx.display.ShowPercentOfShoeUsed(); }
 
-int TakeCard(ProgramState& st, EngineContext& ctx) { return detail::takeCard(st, ctx.rng); }
+// The single steps for the interactive table: each deals through a Dealing of its own.
+int TakeCard(ProgramState& st, EngineContext& ctx) {
+    detail::Dealing deal(st, ctx.rng);
+    const int v = deal.take();
+    deal.sync();
+    ctx.rng = deal.rng;
+    return v;
+}
 
-void SkipCards(ProgramState& st, EngineContext& ctx, int count) { detail::skipCards(st, ctx.rng, count); }
+void SkipCards(ProgramState& st, EngineContext& ctx, int count) {
+    detail::Dealing deal(st, ctx.rng);
+    deal.skip(count);
+    deal.sync();
+    ctx.rng = deal.rng;
+}
 
 void BurnCard(ProgramState& st) {
     st.DiscardCount = 1;
@@ -288,16 +302,27 @@ void BurnCard(ProgramState& st) {
 }
 
 int DealPlayerCard(ProgramState& st, EngineContext& ctx, int card, int hand) {
-    return detail::dealPlayerCard(st, ctx.rng, card, hand);
+    detail::Dealing deal(st, ctx.rng);
+    const int v = deal.player(card, hand);
+    deal.sync();
+    ctx.rng = deal.rng;
+    return v;
 }
 
 int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
-    if (ctx.window != PlayWindow::Interactive) return detail::dealDealerCard(st, ctx.rng, card);
-    // The interactive table draws a dealer card's suit first.
-    const int v = detail::takeCard(st, ctx.rng);
-    st.DealerCards[card] = v;
-    st.DealerCardSuits[card] = 1 + drawBelow(ctx.rng, 4);
-    if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(ctx.rng, 4);
+    detail::Dealing deal(st, ctx.rng);
+    int v;
+    if (ctx.window != PlayWindow::Interactive) {
+        v = deal.dealer(card);
+    } else {
+        // The interactive table draws a dealer card's suit first.
+        v = deal.take();
+        st.DealerCards[card] = v;
+        st.DealerCardSuits[card] = 1 + drawBelow(deal.rng, 4);
+        if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(deal.rng, 4);
+    }
+    deal.sync();
+    ctx.rng = deal.rng;
     return v;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,13 @@
 #include "control/ControlFiles.h"
 #include "state/TextLayout.h"
 #include "engine/Engine.h"
+#include "editors/frmCasino.h"
+#include "editors/frmScenario.h"
+#include "editors/frmStrategy.h"
+#include "editors/frmStrategyUpdate.h"
 #include "interactive/frmInteractive.h"
 #include "simulation/frmSimulation.h"
+#include "stats/frmCasinoRules.h"
 
 namespace {
 
@@ -117,6 +123,9 @@ std::vector<Edge> edges() {
     return e;
 }
 
+// Cases print as their names.
+void PrintTo(const Edge& e, std::ostream* os) { *os << e.name; }
+
 const char* extensionOf(Kind k) { return k == Kind::Casino ? ".cas" : k == Kind::Strategy ? ".str" : ".scn"; }
 
 // Writes the case as "edge" of its kind and names it in the registry; the other two are defaults.
@@ -156,13 +165,15 @@ TEST_P(EdgeValue, EngineKeepsInsideItsArraysOrTheFileIsRefused) {
     if (std::string(e.name) == "DealerRule2") EXPECT_EQ(st->DealerStopRule, 2) << "kept as read, played as 0";
 }
 
-// Through the simulation window: "Single  Hand" plays, or names the file and plays nothing.
+// Through the simulation window: "Single  Hand" plays, or names the file and plays nothing. The
+// four grid windows are open, so every round fills them with what the file brought.
 TEST_P(EdgeValue, SimulationWindowPlaysOrNamesTheFile) {
     const Edge& e = GetParam();
     const std::string file = install(e);
     auto& w = app.form<bj::frmSimulation>();
+    bj::ProgramState& st = app.state();
+    st.HistogramOpen = st.SimulationStatisticsOpen = st.ScenarioDataOpen = st.StrategyStatisticsOpen = 1;
     w.mnuBJRun[0].click();
-    const bj::ProgramState& st = app.state();
     if (!e.played) {
         EXPECT_EQ(w.lblSplit.caption(), "Could not read " + file);
         EXPECT_TRUE(w.lblSplit.visible());
@@ -174,10 +185,84 @@ TEST_P(EdgeValue, SimulationWindowPlaysOrNamesTheFile) {
     for (int i = 0; i < 30 && w.comSingle.visible(); ++i) w.comSingle.click();
     EXPECT_GE(st.TotalHands, 1);
     fuzz::checkCardsKept(st);
+    // Display Casino Rules: a stop rule other than 1 shows as the rule it plays as.
+    w.mnuBJDisplay[6].click();
+    const auto* rules = app.find<bj::frmCasinoRules>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->lblCas17.caption(), st.DealerStopRule == 1 ? "Hard 17" : "Soft 17");
 }
 
 // The interactive window reads the casino file itself: the same rules decide, and a refused file
 // keeps Deal off.
+// Through the file's editor: its Open shows the file or says it could not be read; boxes, check
+// boxes and buttons then work on what it showed, and a Save writes a file that reads back.
+TEST_P(EdgeValue, EditorShowsTheFileOrSaysItCouldNotBeRead) {
+    const Edge& e = GetParam();
+    const std::string file = install(e);
+    auto& dialogs = app.scriptFileDialogs();
+    dialogs.choose(dialogPath(file));
+    switch (e.kind) {
+        case Kind::Strategy: {
+            auto& w = app.form<bj::frmStrategy>();
+            w.strOpenFile.click();
+            if (w.Label1.caption() == "File selected could not be read") {
+                EXPECT_FALSE(bj::parseStrategy(e.bytes).has_value());
+                return;
+            }
+            EXPECT_EQ(w.Label1.caption(), "edge Strategy file is open");
+            w.strChange.click();
+            auto& grid = app.form<bj::frmStrategyUpdate>();
+            for (int section = 0; section < grid.mnuStrat.size(); ++section) {
+                grid.mnuStrat[section].click();
+                for (int k = 0; k < grid.ChkStr.size(); k += 7)
+                    if (grid.ChkStr[k].visible()) grid.ChkStr[k].click();
+            }
+            grid.Command1.click();
+            dialogs.choose(dialogPath("saved.STR"));
+            w.strSave.click();
+            EXPECT_TRUE(bj::readStrategyFile("saved.str").has_value());
+            break;
+        }
+        case Kind::Scenario: {
+            auto& w = app.form<bj::frmScenario>();
+            w.scnOpenTry.click();
+            if (w.Label1.caption() == "File selected could not be read") {
+                EXPECT_FALSE(bj::parseScenario(e.bytes).has_value());
+                return;
+            }
+            EXPECT_EQ(w.Label1.caption(), "edge Scenario file is open");
+            std::vector<tk::TextBox*> boxes{&w.scnBaseBet, &w.scnLoss, &w.scnGoal, &w.scnMaxHands, &w.scnUpgrade, &w.scnSeqLoss};
+            for (auto* a : {&w.scnBGtot, &w.scnBGamt, &w.scnLossInc, &w.scnWinInc})
+                for (int i = 0; i < a->size(); ++i) boxes.push_back(&(*a)[i]);
+            for (tk::TextBox* box : boxes) {
+                box->click();
+                w.HScroll1.userScroll(w.HScroll1.max(), false);
+                w.HScroll1.userScroll(w.HScroll1.min(), false);
+                w.Command1.click();
+            }
+            dialogs.choose(dialogPath("saved.SCN"));
+            w.scnSave.click();
+            EXPECT_TRUE(bj::readScenarioFile("saved.scn").has_value());
+            break;
+        }
+        case Kind::Casino: {
+            auto& w = app.form<bj::frmCasino>();
+            w.mnuCasino[0].click();
+            const auto read = bj::parseCasino(e.bytes);
+            if (!read) {
+                EXPECT_EQ(w.Label1.caption(), "No Casino file was Opened");
+                return;
+            }
+            EXPECT_EQ(w.Label1.caption(), "edge Casino file is open");
+            // Rules outside the buttons' ranges are shown with no button on and saved back unchanged.
+            dialogs.choose(dialogPath("saved.CAS"));
+            w.mnuCasino[1].click();
+            EXPECT_EQ(bj::readCasinoFile("saved.cas"), read);
+            break;
+        }
+    }
+}
+
 class CasinoEdgeValue : public EdgeValue {};
 
 TEST_P(CasinoEdgeValue, InteractiveWindowDealsOrNamesTheFile) {

@@ -235,6 +235,27 @@ TEST_F(HardeningTest, EveryReaderFindsItsFileInAnyLetterCase) {
     EXPECT_EQ(spellingsOf("BaseStrategy.str"), std::vector<std::string>{"basestrategy.STR"});
 }
 
+// A registry line is a base name in the working directory: one that leads out of it names no file,
+// even when a file of that name lies there.
+TEST_F(HardeningTest, RegistryNamesNeverLeaveTheWorkingDirectory) {
+    std::filesystem::create_directory("work");
+    std::filesystem::current_path("work");
+    hardening::put("../outside.cas", bj::formatCasino({1, 3, 2}));
+    for (const char* name : {"BaseStrategy.str", "BaseScenario.scn", "BaseCasino.cas"})
+        std::filesystem::copy_file(std::string("../") + name, name);
+    hardening::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\n../outside\r\n");
+    auto& sim = app.form<bj::frmSimulation>();
+    sim.mnuBJRun[0].click();
+    EXPECT_EQ(sim.lblSplit.caption(), "Could not read ../outside.cas");
+    EXPECT_EQ(app.state().TotalHands, 0);
+    sim.unload();
+    auto& table = app.form<bj::frmInteractive>();
+    table.show();
+    EXPECT_EQ(table.lblSplit.caption(), "Could not read ../outside.cas");
+    EXPECT_FALSE(table.comDeal.enabled());
+    std::filesystem::current_path("..");
+}
+
 // Restart deletes the dump in every spelling.
 TEST_F(HardeningTest, RestartDeletesTheDumpInEverySpelling) {
     auto& w = app.form<bj::frmInteractive>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -22,6 +23,8 @@ struct Recalled {
     int shoePosition, discards, cutCard;
     int handsInPlay, dealerCards, lastHandCards;
 };
+
+void PrintTo(const Recalled& r, std::ostream* os) { *os << r.name; }
 
 class RecallDuringARound : public HardeningTest, public ::testing::WithParamInterface<Recalled> {};
 

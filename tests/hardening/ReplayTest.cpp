@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Target {
     const char* name;
     int (*run)(const std::uint8_t*, std::size_t);
 };
+
+void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 
 class Replay : public hardening::HardeningTest, public ::testing::WithParamInterface<Target> {};
 
