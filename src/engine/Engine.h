@@ -195,6 +195,11 @@ void FindStrategyCell(ProgramState& st);
 
 // ---- A simulated round ------------------------------------------------------------------------
 
+// The flags and per-hand records both play windows clear after the deal: HandDoubled,
+// HandStoodSoft, HandWasSplit, HandIsBlackjack, DealerHasBlackjack, AcesSplit, and for hands
+// 1..15 the totals, blackjack, doubled and soft-stand flags, result codes and card counts.
+void ClearRoundRecords(ProgramState& st);
+
 // Plays one whole round in the simulation window from the deal to the settled money and the next
 // bet; everything dealt or skipped is in the discard tray when it returns.
 void PlayRound(ProgramState& st, EngineContext& ctx);

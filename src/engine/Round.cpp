@@ -63,6 +63,24 @@ void splitHand(ProgramState& st, EngineContext& ctx, detail::Dealing& deal, bool
 
 }  // namespace
 
+void ClearRoundRecords(ProgramState& st) {
+    st.HandDoubled = 0;
+    st.HandStoodSoft = 0;
+    st.HandWasSplit = 0;
+    st.HandIsBlackjack = 0;
+    st.DealerHasBlackjack = 0;
+    st.AcesSplit = 0;
+    for (int h = 1; h <= kMaxHands; ++h) {
+        st.HandHardTotals[h] = 0;
+        st.HandSoftTotals[h] = 0;
+        st.HandBlackjackFlags[h] = 0;
+        st.HandDoubledFlags[h] = 0;
+        st.HandSoftStandFlags[h] = 0;
+        st.HandResultCodes[h] = 0;
+        st.HandCardCounts[h] = 0;
+    }
+}
+
 void PlayRound(ProgramState& st, EngineContext& ctx) {
     TableDisplay& display = ctx.display;
     SimulationControls* sim = ctx.simulation;
@@ -103,21 +121,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     if (cardDisplay) display.UpdateTableDisplay(kHideCards);
 
     st.DealerCardCount = 2;
-    st.HandDoubled = 0;
-    st.HandStoodSoft = 0;
-    st.HandWasSplit = 0;
-    st.HandIsBlackjack = 0;
-    st.DealerHasBlackjack = 0;
-    st.AcesSplit = 0;
-    for (int h = 1; h <= kMaxHands; ++h) {
-        st.HandHardTotals[h] = 0;
-        st.HandSoftTotals[h] = 0;
-        st.HandBlackjackFlags[h] = 0;
-        st.HandDoubledFlags[h] = 0;
-        st.HandSoftStandFlags[h] = 0;
-        st.HandResultCodes[h] = 0;
-        st.HandCardCounts[h] = 0;
-    }
+    ClearRoundRecords(st);
 
     // The player's hands, in order; split hands are added behind the last.
     for (;;) {

@@ -401,21 +401,7 @@ void frmInteractive::comDeal_Click() {
     st.DealerCardCount = 2;
 
     st.HandBusted = 0;
-    st.HandDoubled = 0;
-    st.HandStoodSoft = 0;
-    st.HandWasSplit = 0;
-    st.HandIsBlackjack = 0;
-    st.DealerHasBlackjack = 0;
-    st.AcesSplit = 0;
-    for (int h = 1; h <= kMaxHands; ++h) {
-        st.HandHardTotals[h] = 0;
-        st.HandSoftTotals[h] = 0;
-        st.HandBlackjackFlags[h] = 0;
-        st.HandDoubledFlags[h] = 0;
-        st.HandSoftStandFlags[h] = 0;
-        st.HandResultCodes[h] = 0;
-        st.HandCardCounts[h] = 0;
-    }
+    ClearRoundRecords(st);
     st.HandNote.clear();
     st.HandOutcomeTexts[1].clear();
     st.ActiveHand = 1;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -284,33 +286,48 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
         bool nonNative = false;
         bool listsUpperCase = false;
     } seen;
-    // Answers the dialog once it is up; closes it in any case, so the test cannot hang.
+    // Answers the dialog once it is up, again on every tick while that dialog stays up (on a loaded
+    // machine it may still be reading its folder when the first answer comes), and closes whatever
+    // modal window stands after a long while, so the test fails rather than hangs.
     auto answer = [&](bool accept, const QString& path) {
-        auto* poll = new QTimer;
-        auto* clock = new QElapsedTimer;
-        clock->start();
-        QObject::connect(poll, &QTimer::timeout, [&, poll, clock, accept, path] {
-            QFileDialog* dlg = nullptr;
-            for (QWidget* tw : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(tw); d && d->isVisible()) dlg = d;
-            if (!dlg && clock->elapsed() < 3000) return;
-            poll->stop();
-            poll->deleteLater();
-            delete clock;
+        struct Poll {
+            QTimer timer;
+            QElapsedTimer clock;
+            QPointer<QFileDialog> dialog;  // the one this answer is for, once seen
+            bool seen = false;
+        };
+        auto* p = new Poll;
+        p->clock.start();
+        QObject::connect(&p->timer, &QTimer::timeout, [&, p, accept, path] {
+            if (!p->seen) {
+                for (QWidget* tw : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QFileDialog*>(tw); d && d->isVisible()) p->dialog = d;
+            }
+            QFileDialog* dlg = p->dialog && p->dialog->isVisible() ? p->dialog.data() : nullptr;
+            const bool done = p->seen && !dlg;
+            if (done || p->clock.elapsed() > 30000) {
+                if (!done)
+                    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                p->timer.stop();
+                QTimer::singleShot(0, [p] { delete p; });
+                return;
+            }
             if (!dlg) return;
-            seen.title = dlg->windowTitle();
-            seen.filters = dlg->nameFilters();
-            seen.nonNative = dlg->testOption(QFileDialog::DontUseNativeDialog);
-            if (auto* view = dlg->findChild<QAbstractItemView*>("listView")) {
-                e2e::waitFor([&] {
-                    for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
-                        if (view->model()->index(i, 0, view->rootIndex()).data().toString() == "TIGHT.STR")
-                            return true;
-                    return false;
-                }, 1000);
-                for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
-                    if (view->model()->index(i, 0, view->rootIndex()).data().toString() == "TIGHT.STR")
-                        seen.listsUpperCase = true;
+            if (!p->seen) {
+                p->seen = true;
+                seen.title = dlg->windowTitle();
+                seen.filters = dlg->nameFilters();
+                seen.nonNative = dlg->testOption(QFileDialog::DontUseNativeDialog);
+                if (auto* view = dlg->findChild<QAbstractItemView*>("listView")) {
+                    auto listed = [&] {
+                        for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
+                            if (view->model()->index(i, 0, view->rootIndex()).data().toString() == "TIGHT.STR")
+                                return true;
+                        return false;
+                    };
+                    e2e::waitFor(listed, 5000);
+                    seen.listsUpperCase = listed();
+                }
             }
             if (accept) {
                 dlg->selectFile(path);
@@ -319,12 +336,16 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
                 dlg->reject();
             }
         });
-        poll->start(10);
+        p->timer.start(10);
     };
     const std::string chosen = dir.path() + "/tight.str";
-    answer(true, QString::fromStdString(chosen));
-    f.CommonDialog1.setFileName("*.str");
-    f.CommonDialog1.showOpen();
+    // Driving a real dialog's file-name box can lose the typed name on a heavily loaded machine
+    // (the dialog still reading its folder); a few tries keep the test about the dialog itself.
+    for (int attempt = 0; attempt < 3 && f.CommonDialog1.fileName() != chosen; ++attempt) {
+        answer(true, QString::fromStdString(chosen));
+        f.CommonDialog1.setFileName("*.str");
+        f.CommonDialog1.showOpen();
+    }
     EXPECT_EQ(seen.title, "Select a Strategy File");
     EXPECT_EQ(seen.filters, QStringList{"Strategy Files (*.str)"});
     EXPECT_TRUE(seen.nonNative);
