@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -37,8 +38,13 @@ inline void enterWorkDir() {
     return;
 #endif
     static const bool entered = [] {
-        char templ[] = "/tmp/bj-fuzz-XXXXXX";
+        static char templ[] = "/tmp/bj-fuzz-XXXXXX";
         if (!::mkdtemp(templ) || ::chdir(templ) != 0) std::abort();
+        // Removed when the fuzzer ends normally (a crash leaves it for a look).
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(templ, ec);
+        });
         return true;
     }();
     (void)entered;

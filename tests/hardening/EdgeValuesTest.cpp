@@ -161,8 +161,12 @@ TEST_P(EdgeValue, EngineKeepsInsideItsArraysOrTheFileIsRefused) {
         return;
     }
     EXPECT_GE(st->TotalHands, 1) << "rounds after the last reset were played";
-    if (std::string(e.name) == "UpgradeOf0") EXPECT_EQ(st->ScaledBaseBet, 5) << "the multiplier stays 1";
-    if (std::string(e.name) == "DealerRule2") EXPECT_EQ(st->DealerStopRule, 2) << "kept as read, played as 0";
+    if (std::string(e.name) == "UpgradeOf0") {
+        EXPECT_EQ(st->ScaledBaseBet, 5) << "the multiplier stays 1";
+    }
+    if (std::string(e.name) == "DealerRule2") {
+        EXPECT_EQ(st->DealerStopRule, 2) << "kept as read, played as 0";
+    }
 }
 
 // Through the simulation window: "Single  Hand" plays, or names the file and plays nothing. The
@@ -254,10 +258,13 @@ TEST_P(EdgeValue, EditorShowsTheFileOrSaysItCouldNotBeRead) {
                 return;
             }
             EXPECT_EQ(w.Label1.caption(), "edge Casino file is open");
-            // Rules outside the buttons' ranges are shown with no button on and saved back unchanged.
+            // Splits and decks outside the buttons' ranges are shown with no button on and saved back
+            // unchanged; a stop rule other than 1 turns "Soft 17" on, which makes it 0.
             dialogs.choose(dialogPath("saved.CAS"));
             w.mnuCasino[1].click();
-            EXPECT_EQ(bj::readCasinoFile("saved.cas"), read);
+            bj::CasinoFile expected = *read;
+            expected.dealerStopRule = read->dealerStopRule == 1 ? 1 : 0;
+            EXPECT_EQ(bj::readCasinoFile("saved.cas"), expected);
             break;
         }
     }
@@ -268,8 +275,7 @@ class CasinoEdgeValue : public EdgeValue {};
 TEST_P(CasinoEdgeValue, InteractiveWindowDealsOrNamesTheFile) {
     const Edge& e = GetParam();
     const std::string file = install(e);
-    auto& w = app.form<bj::frmInteractive>();
-    w.show();
+    auto& w = hardening::openWindow<bj::frmInteractive>(app);
     EXPECT_EQ(w.comDeal.enabled(), e.played);
     if (!e.played) {
         EXPECT_EQ(w.lblSplit.caption(), "Could not read " + file);

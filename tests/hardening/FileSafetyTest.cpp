@@ -78,7 +78,7 @@ std::vector<Save> saves(const std::string& dir) {
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmCasino>().Label1; },
          "A Casino File was not saved."},
         {"InteractiveDump", "inter.dat", "an older dump\r\n",
-         [](HardeningTest&, tk::Application& app) { app.form<bj::frmInteractive>().show(); },
+         [](HardeningTest&, tk::Application& app) { hardening::openWindow<bj::frmInteractive>(app); },
          [](HardeningTest&, tk::Application& app) { app.form<bj::frmInteractive>().SaveData.click(); },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmInteractive>().lblSplit; },
          "Interactive Data Not Saved"},
@@ -92,7 +92,7 @@ std::vector<Save> saves(const std::string& dir) {
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmSimulation>().lblSplit; },
          "Could not write BJCon.con"},
         {"InteractiveSelectCasino", "BJCon.con", "BaseStrategy\r\nBaseScenario\r\ntight\r\n",
-         [](HardeningTest&, tk::Application& app) { app.form<bj::frmInteractive>().show(); },
+         [](HardeningTest&, tk::Application& app) { hardening::openWindow<bj::frmInteractive>(app); },
          [at](HardeningTest&, tk::Application& app) {
              app.scriptFileDialogs().choose(at("BaseCasino.cas"));
              app.form<bj::frmInteractive>().mnuInter[2].click();
@@ -249,8 +249,7 @@ TEST_F(HardeningTest, RegistryNamesNeverLeaveTheWorkingDirectory) {
     EXPECT_EQ(sim.lblSplit.caption(), "Could not read ../outside.cas");
     EXPECT_EQ(app.state().TotalHands, 0);
     sim.unload();
-    auto& table = app.form<bj::frmInteractive>();
-    table.show();
+    auto& table = hardening::openWindow<bj::frmInteractive>(app);
     EXPECT_EQ(table.lblSplit.caption(), "Could not read ../outside.cas");
     EXPECT_FALSE(table.comDeal.enabled());
     std::filesystem::current_path("..");
@@ -258,8 +257,7 @@ TEST_F(HardeningTest, RegistryNamesNeverLeaveTheWorkingDirectory) {
 
 // Restart deletes the dump in every spelling.
 TEST_F(HardeningTest, RestartDeletesTheDumpInEverySpelling) {
-    auto& w = app.form<bj::frmInteractive>();
-    w.show();
+    auto& w = hardening::openWindow<bj::frmInteractive>(app);
     hardening::put("INTER.dat", "x");
     hardening::put("inter.DAT", "y");
     w.RestartInteractive.click();

@@ -63,6 +63,13 @@ inline bool canCreateIn(const std::string& dir) {
     return true;
 }
 
+// Opens a window as the program's menus do: loaded and shown in one event. (Loading it alone, from
+// outside any event, while no other window is visible would end the program at once.)
+template <class T>
+T& openWindow(tk::Application& app) {
+    return static_cast<T&>(*app.show(T::kName));
+}
+
 // A fresh working directory with the default control files and the registry, and an Application
 // with every window registered and a fixed clock seed. Locks taken by the helpers below are undone
 // before the directory is removed.

@@ -32,8 +32,7 @@ class RecallDuringARound : public HardeningTest, public ::testing::WithParamInte
 TEST_P(RecallDuringARound, LaterRoundsKeepInsideTheShoeAndTheTray) {
     const Recalled& r = GetParam();
     ASSERT_TRUE(bj::writeCasinoFile("BaseCasino.cas", {0, 4, r.decks}));
-    auto& w = app.form<bj::frmInteractive>();
-    w.show();
+    auto& w = hardening::openWindow<bj::frmInteractive>(app);
     const bj::ProgramState& st = app.state();
     auto dumped = std::make_unique<bj::ProgramState>(st);
     dumped->ShoePosition = r.shoePosition;

@@ -34,7 +34,7 @@ class Replay : public hardening::HardeningTest, public ::testing::WithParamInter
 
 std::vector<std::string> inputsOf(const std::string& target) {
     std::vector<std::string> files;
-    for (const std::string dir : {std::string(BJ_FUZZ_CORPUS) + "/" + target, std::string(BJ_TEST_DATA) + "/fuzz/" + target}) {
+    for (const std::string& dir : {std::string(BJ_FUZZ_CORPUS) + "/" + target, std::string(BJ_TEST_DATA) + "/fuzz/" + target}) {
         std::error_code ec;
         for (const auto& e : std::filesystem::directory_iterator(dir, ec))
             if (e.is_regular_file()) files.push_back(e.path().string());

@@ -1,0 +1,133 @@
+#pragma once
+// The playing decision by the strategy table, inline so that a simulated round decides without a
+// call and without reloading what it already holds. Internal to the engine; the public forms are
+// DecidePlay and FindStrategyCell in Engine.h.
+
+#include <bit>
+#include <string>
+
+#include "engine/Engine.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace bj::detail {
+
+// Strategy sections: first row and number of rows.
+inline constexpr int kSplitFirst = 1, kSplitRows = 10;
+inline constexpr int kDoubleHardFirst = 11, kDoubleHardRows = 20;
+inline constexpr int kDoubleSoftFirst = 31, kDoubleSoftRows = 10;
+inline constexpr int kSoftFirst = 41, kSoftRows = 10, kSoftLast = 50;
+inline constexpr int kHardFirst = 51, kHardRows = 20;
+
+// The first row of the section's `count` rows from `first` (10 or 20) whose key is key; 0 when
+// none. The keys are compared four at a time: a decision looks up several sections, and a scan
+// that stops at its row costs a mispredicted branch each time.
+inline int findRow(const ProgramState& st, int first, int count, int key) {
+    const int* keys = st.StrategyRowKeys.data() + first;
+#if defined(__SSE2__)
+    // Rows past the section (at most two, still within the table) are read and masked off.
+    const __m128i k = _mm_set1_epi32(key);
+    unsigned mask = 0;
+    for (int i = 0; i < count; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i));
+        mask |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, k)))) << i;
+    }
+    mask &= (1u << count) - 1;
+    return mask != 0 ? first + std::countr_zero(mask) : 0;
+#else
+    for (int i = 0; i < count; ++i)
+        if (keys[i] == key) return first + i;
+    return 0;
+#endif
+}
+
+// The letter of row r for up card `up`; '\0' when the row is shorter (then it is neither "N" nor
+// "Y": it acts in the split and double-down sections and stands in the soft and hard sections).
+inline char mark(const ProgramState& st, int r, int up) {
+    const std::string& cells = st.StrategyRowCells[r];
+    const std::size_t i = static_cast<unsigned>(up) - 1u;  // up 0 or below: past any row
+    return i < cells.size() ? cells[i] : '\0';
+}
+
+inline void recordCell(ProgramState& st, int row, int up) {
+    st.StrategyCellRow = row;
+    st.StrategyCellUpCard = up;
+}
+
+// DecidePlay (see Engine.h).
+inline int decidePlay(ProgramState& st) {
+    // HandNote is emptied here and written at most once below: an append of the literal is the
+    // same as assigning it, without the general assignment's overlap and length checks.
+    st.HandNote.clear();
+    const int up = st.DealerCards[2];
+    const int h = st.CurrentHand;
+    const int soft = st.SoftTotal;
+    const int hard = st.HardTotal;
+
+    if (st.PlayerCardCount <= 2) {
+        const bool twoCards = st.PlayerCardCount == 2;
+        const int c1 = st.HandCards[1][h];
+        const int c2 = st.HandCards[2][h];
+        const int hands = st.HandsInPlay;
+        if (twoCards && soft == 21 && hands == 1) {
+            // A blackjack is neither split nor doubled.
+            st.HandIsBlackjack = 1;
+            goto soft;
+        }
+        if (c1 == c2 && hands != st.SplitsAllowed && hands != kMaxHands) {
+            const int row = findRow(st, kSplitFirst, kSplitRows, c1);
+            if (row != 0 && mark(st, row, up) != 'N') {
+                if (c1 == 1) st.AcesSplit = 1;
+                return kSplit;
+            }
+        }
+        if (twoCards) {
+            int doubleRow = 0;
+            if ((c1 == 1) | (c2 == 1)) {
+                const int beside = c1 == 1 ? c2 : c1;
+                const int row = findRow(st, kDoubleSoftFirst, kDoubleSoftRows, beside);
+                if (row != 0) {
+                    // A soft double-down row that says "N" decides: the hard rows are not asked.
+                    if (mark(st, row, up) == 'N') goto soft;
+                    doubleRow = row;
+                }
+            }
+            if (doubleRow == 0) {
+                const int row = findRow(st, kDoubleHardFirst, kDoubleHardRows, hard);
+                if (row != 0 && mark(st, row, up) != 'N') doubleRow = row;
+            }
+            if (doubleRow != 0) {
+                recordCell(st, doubleRow, up);
+                st.HandNote.append("Double Down", 11);
+                st.HandDoubled = 1;
+                return kDoubleDown;
+            }
+        }
+    }
+
+soft:
+    if (soft > 11) {
+        const int row = findRow(st, kSoftFirst, kSoftRows, soft);
+        if (row != 0) {
+            if (mark(st, row, up) == 'Y') return kHit;
+            recordCell(st, row, up);
+            if (st.HandIsBlackjack != 1) {
+                st.HandStoodSoft = 1;
+                st.HandNote.append("Soft", 4);
+            }
+            return kStand;
+        }
+    }
+    {
+        const int row = findRow(st, kHardFirst, kHardRows, hard);
+        if (row != 0 && mark(st, row, up) != 'Y') {
+            recordCell(st, row, up);
+            return kStand;
+        }
+    }
+    return kHit;
+}
+
+}  // namespace bj::detail
