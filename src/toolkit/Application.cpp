@@ -296,6 +296,10 @@ void Application::endOfEvent() {
         doomed_.clear();
         for (auto& f : dying)
             if (backend_) backend_->formDestroying(*f);
+        // Once the program has ended, a reference handed out by the load whose event ended it
+        // must stay valid: keep the objects until the Application goes.
+        if (finished_)
+            for (auto& f : dying) ended_.push_back(std::move(f));
         dying.clear();
     }
     --depth_;

@@ -650,6 +650,7 @@ private:
     std::map<std::string, std::function<std::unique_ptr<Form>(Application&)>> factories_;
     std::vector<std::unique_ptr<Form>> forms_;     // loaded, in load order
     std::vector<std::unique_ptr<Form>> doomed_;    // unloaded, destroyed at the end of the event
+    std::vector<std::unique_ptr<Form>> ended_;     // unloaded after the program ended, kept
     std::vector<Form*> zOrder_;                    // visible forms, front last
     Form* active_ = nullptr;
     Backend* backend_ = nullptr;

@@ -330,7 +330,11 @@ TEST_F(Toolkit, EndOfProgramUnloadsHiddenForms) {
     app.find<frmA>()->unload();
     EXPECT_TRUE(app.finished());
     EXPECT_EQ(logText(), "frmA.Unload frmC.Unload");
-    EXPECT_EQ(gDestroyed, 2);
+    EXPECT_EQ(app.find<frmA>(), nullptr);
+    EXPECT_EQ(app.find<frmC>(), nullptr);
+    // The objects outlive the end of the program (a reference the last load handed out stays
+    // valid) and go with the Application.
+    EXPECT_EQ(gDestroyed, 0);
 }
 
 // ---- Change and Click from code ----
