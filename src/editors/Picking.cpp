@@ -40,4 +40,13 @@ Pick pickWithDialog(tk::FileDialog& dialog, const std::string& pattern, const st
     return pick;
 }
 
+std::optional<std::string> saveDialogBaseName(tk::FileDialog& dialog, const std::string& pattern) {
+    dialog.setFileName(pattern);
+    dialog.showSave();
+    if (dialog.fileName() == pattern) return std::nullopt;
+    const PathName name = splitDialogPath(dialog.fileName());
+    if (!name.hasSlash) return std::nullopt;
+    return name.baseName;
+}
+
 }  // namespace bj

@@ -3,6 +3,7 @@
 // of the editor windows (frmStrategy::SelectStrategyFile, frmScenario::SelectScenarioFile,
 // frmCasino::SelectCasinoFile); this is the part they share.
 
+#include <optional>
 #include <string>
 
 #include "toolkit/toolkit.h"
@@ -31,5 +32,9 @@ struct Pick {
 // extension ("STR", compared without regard to case) is refused; a name without a "." is taken
 // whole. Reads no file.
 Pick pickWithDialog(tk::FileDialog& dialog, const std::string& pattern, const std::string& extension);
+
+// Sets the dialog's file name to the pattern and shows it for saving: the base name of the chosen
+// path, or nothing when the dialog was cancelled or gave a name without a folder.
+std::optional<std::string> saveDialogBaseName(tk::FileDialog& dialog, const std::string& pattern);
 
 }  // namespace bj

@@ -152,26 +152,20 @@ void frmCasino::optDecks_Click(int) {
 
 void frmCasino::SaveCasinoFile() {
     ProgramState& st = state();
-    CommonDialog1.setFileName(kPattern);
-    CommonDialog1.showSave();
-    if (CommonDialog1.fileName() == kPattern) {
+    const std::optional<std::string> base = saveDialogBaseName(CommonDialog1, kPattern);
+    if (!base) {
         Label1.setCaption(kNotSaved);
         return;
     }
-    const PathName name = splitDialogPath(CommonDialog1.fileName());
-    if (!name.hasSlash) {
-        Label1.setCaption(kNotSaved);
-        return;
-    }
-    st.SelectedCasinoFile = name.baseName;
-    CommonDialog1.setFileName(name.baseName + ".CAS");
+    st.SelectedCasinoFile = *base;
+    CommonDialog1.setFileName(*base + ".CAS");
     // An empty base name would make a file named only by its extension.
-    if (name.baseName.empty() ||
-        !writeCasinoFile(name.baseName + ".CAS", casinoOf(st))) {
+    if (base->empty() ||
+        !writeCasinoFile(*base + ".CAS", casinoOf(st))) {
         Label1.setCaption(kNotSaved);
         return;
     }
-    Label1.setCaption(name.baseName + " Casino file was saved");
+    Label1.setCaption(*base + " Casino file was saved");
 }
 
 void frmCasino::mnuCasino_Click(int index) {

@@ -482,19 +482,13 @@ bool frmScenario::ReadScenarioFile() {
 
 void frmScenario::SaveScenarioFile() {
     ProgramState& st = state();
-    CommonDialog1.setFileName(kPattern);
-    CommonDialog1.showSave();
-    if (CommonDialog1.fileName() == kPattern) {
+    const std::optional<std::string> base = saveDialogBaseName(CommonDialog1, kPattern);
+    if (!base) {
         Label1.setCaption(kNotSaved);
         return;
     }
-    const PathName name = splitDialogPath(CommonDialog1.fileName());
-    if (!name.hasSlash) {
-        Label1.setCaption(kNotSaved);
-        return;
-    }
-    st.SelectedScenarioFile = name.baseName;
-    CommonDialog1.setFileName(name.baseName + ".SCN");
+    st.SelectedScenarioFile = *base;
+    CommonDialog1.setFileName(*base + ".SCN");
 
     std::array<double, kScenarioValues> v{};
     int n = 0;
@@ -514,11 +508,11 @@ void frmScenario::SaveScenarioFile() {
     for (int i = 0; i < 10; ++i) v[n++] = boxNumber(scnWinInc[i]);
 
     // An empty base name would make a file named only by its extension.
-    if (name.baseName.empty() || !writeScenarioFile(name.baseName + ".SCN", scenarioFromValues(v))) {
+    if (base->empty() || !writeScenarioFile(*base + ".SCN", scenarioFromValues(v))) {
         Label1.setCaption(kNotSaved);
         return;
     }
-    Label1.setCaption(name.baseName + " Scenario file was saved");
+    Label1.setCaption(*base + " Scenario file was saved");
 }
 
 void frmScenario::scnSave_Click() { SaveScenarioFile(); }

@@ -77,24 +77,18 @@ bool frmStrategy::ReadStrategyFile() {
 
 void frmStrategy::SaveStrategyFile() {
     ProgramState& st = state();
-    CommonDialog1.setFileName(kPattern);
-    CommonDialog1.showSave();
-    if (CommonDialog1.fileName() == kPattern) {
+    const std::optional<std::string> base = saveDialogBaseName(CommonDialog1, kPattern);
+    if (!base) {
         Label1.setCaption(kNotSaved);
         return;
     }
-    const PathName name = splitDialogPath(CommonDialog1.fileName());
-    if (!name.hasSlash) {
-        Label1.setCaption(kNotSaved);
-        return;
-    }
-    st.SelectedStrategyFile = name.baseName;
+    st.SelectedStrategyFile = *base;
     // An empty base name would make a file named only by its extension.
-    if (name.baseName.empty() || !writeStrategyFile(name.baseName + ".STR", strategyOf(st))) {
+    if (base->empty() || !writeStrategyFile(*base + ".STR", strategyOf(st))) {
         Label1.setCaption(kNotSaved);
         return;
     }
-    Label1.setCaption(name.baseName + " Strategy file was saved");
+    Label1.setCaption(*base + " Strategy file was saved");
 }
 
 void frmStrategy::strOpenFile_Click() {
