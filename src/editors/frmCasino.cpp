@@ -13,13 +13,6 @@ constexpr const char* kPattern = "*.cas";
 constexpr const char* kNotSaved = "A Casino File was not saved.";
 }  // namespace
 
-tk::ControlArray<tk::MenuItem> frmCasino::fileMenus(tk::Form& form) {
-    tk::ControlArray<tk::MenuItem> items;
-    items.add(form, "mnuCasino", "Open Casino File");
-    items.add(form, "mnuCasino", "Save Casino File");
-    return items;
-}
-
 frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     setCaption("Casino");
     setWindowState(tk::WindowState::Maximized);

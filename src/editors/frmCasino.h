@@ -20,7 +20,8 @@ public:
     tk::ControlArray<tk::OptionButton> optDecks;  // in Frame3: 2..8 decks
     tk::FileDialog CommonDialog1{*this, "CommonDialog1"};
     // 0 "Open Casino File", 1 "Save Casino File"; made here so they stand before Help.
-    tk::ControlArray<tk::MenuItem> mnuCasino = fileMenus(*this);
+    tk::ControlArray<tk::MenuItem> mnuCasino =
+        tk::menuArray(*this, "mnuCasino", {"Open Casino File", "Save Casino File"});
     tk::MenuItem CasinoHelp{*this, "CasinoHelp", "Help"};
 
     void Form_Load() override;
@@ -39,7 +40,6 @@ public:
     void CasinoHelp_Click();
 
 private:
-    static tk::ControlArray<tk::MenuItem> fileMenus(tk::Form& form);
 };
 
 }  // namespace bj

@@ -19,7 +19,6 @@ constexpr SectionView kMenuSections[5] = {
     {4, "Soft Strategy"},
     {5, "Hard Strategy"},
 };
-constexpr const char* kMenuCaptions[5] = {"Split", "Double Down Soft", "Double Down Hard", "Soft", "Hard"};
 
 // Table rows of section s are offset + 1 .. offset + count.
 struct SectionRows {
@@ -47,12 +46,6 @@ constexpr const char* kHelpTopics[6] = {"#StratUp#",         "#StratUpInstrSplit
 
 std::string cardCaption(int value) { return value == 1 ? "A" : std::to_string(value); }
 }  // namespace
-
-tk::ControlArray<tk::MenuItem> frmStrategyUpdate::sectionMenus(tk::Form& form) {
-    tk::ControlArray<tk::MenuItem> items;
-    for (const char* caption : kMenuCaptions) items.add(form, "mnuStrat", caption);
-    return items;
-}
 
 frmStrategyUpdate::frmStrategyUpdate(tk::Application& app) : tk::Form(app, kName) {
     setCaption("Strategy Update");

@@ -21,7 +21,8 @@ public:
     tk::CommandButton Command1{*this, "Command1"};
     tk::Frame Frame1{*this, "Frame1"};  // covers the grid while no section is shown
     // Split, DD Soft, DD Hard, Soft, Hard; made here so they stand before Help in the menu bar.
-    tk::ControlArray<tk::MenuItem> mnuStrat = sectionMenus(*this);
+    tk::ControlArray<tk::MenuItem> mnuStrat = tk::menuArray(
+        *this, "mnuStrat", {"Split", "Double Down Soft", "Double Down Hard", "Soft", "Hard"});
     tk::MenuItem StratHelp{*this, "StratHelp", "Help"};
     tk::ControlArray<tk::MenuItem> mnuStratHelp;
 
@@ -33,7 +34,6 @@ public:
     void mnuStratHelp_Click(int index);
 
 private:
-    static tk::ControlArray<tk::MenuItem> sectionMenus(tk::Form& form);
 };
 
 }  // namespace bj

@@ -68,19 +68,6 @@ tk::ControlArray<tk::PictureBox> frmInteractive::cardRow(const char* name, bool 
     return row;
 }
 
-tk::ControlArray<tk::MenuItem> frmInteractive::topMenus(std::initializer_list<const char*> captions) {
-    tk::ControlArray<tk::MenuItem> menus;
-    for (const char* c : captions) menus.add(*this, "mnuInter", c);
-    return menus;
-}
-
-tk::ControlArray<tk::MenuItem> frmInteractive::subMenu(int parent, const char* name,
-                                                       std::initializer_list<const char*> captions) {
-    tk::ControlArray<tk::MenuItem> items;
-    for (const char* c : captions) items.add(*this, name, c, &mnuInter[parent]);
-    return items;
-}
-
 frmInteractive::frmInteractive(tk::Application& app) : tk::Form(app, kName) {
     setCaption("Interactive");
     setWindowState(tk::WindowState::Maximized);

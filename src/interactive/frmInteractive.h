@@ -57,12 +57,13 @@ public:
     tk::Label ReshufInd{*this, "ReshufInd"};
 
     // Menus, in menu-bar order: "Interactive", "Display Data", "Select Casino", then "Help".
-    tk::ControlArray<tk::MenuItem> mnuInter = topMenus({"Interactive", "Display Data", "Select Casino"});
+    tk::ControlArray<tk::MenuItem> mnuInter =
+        tk::menuArray(*this, "mnuInter", {"Interactive", "Display Data", "Select Casino"});
     tk::MenuItem RestartInteractive{*this, "RestartInteractive", "Restart", &mnuInter[0]};
     tk::MenuItem SaveData{*this, "SaveData", "Save Interactive Data", &mnuInter[0]};
     tk::MenuItem RecallData{*this, "RecallData", "Recall Interactive Data", &mnuInter[0]};
-    tk::ControlArray<tk::MenuItem> mnuIntDisplay = subMenu(1, "mnuIntDisplay",
-        {"Simulation Statistics", "Histogram", "Strategy Statistics", "Display Casino Rules"});
+    tk::ControlArray<tk::MenuItem> mnuIntDisplay = tk::menuArray(*this, "mnuIntDisplay",
+        {"Simulation Statistics", "Histogram", "Strategy Statistics", "Display Casino Rules"}, &mnuInter[1]);
     tk::MenuItem InterHelp{*this, "InterHelp", "Help"};
     tk::MenuItem InteractivePrimaryHelp{*this, "InteractivePrimaryHelp", " Primary Help", &InterHelp};
     tk::MenuItem InteractiveQuickHelp{*this, "InteractiveQuickHelp", "Quick Help", &InterHelp};
@@ -95,8 +96,6 @@ public:
 
 private:
     tk::ControlArray<tk::PictureBox> cardRow(const char* name, bool dealerRow);
-    tk::ControlArray<tk::MenuItem> topMenus(std::initializer_list<const char*> captions);
-    tk::ControlArray<tk::MenuItem> subMenu(int parent, const char* name, std::initializer_list<const char*> captions);
 
     // Start of play; false when the registry, the casino file or "BaseStrategy.str" could not be
     // read: lblSplit then names the file and Deal stays disabled.

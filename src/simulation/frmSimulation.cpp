@@ -98,19 +98,6 @@ tk::ControlArray<tk::PictureBox> frmSimulation::cardRow(const char* name, int le
     return row;
 }
 
-tk::ControlArray<tk::MenuItem> frmSimulation::topMenus() {
-    tk::ControlArray<tk::MenuItem> menus;
-    for (const char* c : {"Select Control Files", "Run Simulation", "Display Data"}) menus.add(*this, "mnuBJ", c);
-    return menus;
-}
-
-tk::ControlArray<tk::MenuItem> frmSimulation::subMenu(int parent, const char* name,
-                                                      std::initializer_list<const char*> captions) {
-    tk::ControlArray<tk::MenuItem> items;
-    for (const char* c : captions) items.add(*this, name, c, &mnuBJ[parent]);
-    return items;
-}
-
 frmSimulation::frmSimulation(tk::Application& app) : tk::Form(app, kName) {
     setCaption("Simulation");
     setWindowState(tk::WindowState::Maximized);

@@ -56,14 +56,15 @@ public:
     tk::FileDialog CommonDialog1{*this, "CommonDialog1"};  // part of the design; the picks use the editors' dialogs
 
     // Menus, in menu-bar order.
-    tk::ControlArray<tk::MenuItem> mnuBJ = topMenus();
-    tk::ControlArray<tk::MenuItem> mnuBJSel = subMenu(0, "mnuBJSel",
-        {"Select Strategy File", "Select Scenario File", "Select Casino File"});
-    tk::ControlArray<tk::MenuItem> mnuBJRun = subMenu(1, "mnuBJRun",
-        {"Single  Hand", "Continuous", "Restart Simulation"});
-    tk::ControlArray<tk::MenuItem> mnuBJDisplay = subMenu(2, "mnuBJDisplay",
+    tk::ControlArray<tk::MenuItem> mnuBJ =
+        tk::menuArray(*this, "mnuBJ", {"Select Control Files", "Run Simulation", "Display Data"});
+    tk::ControlArray<tk::MenuItem> mnuBJSel = tk::menuArray(*this, "mnuBJSel",
+        {"Select Strategy File", "Select Scenario File", "Select Casino File"}, &mnuBJ[0]);
+    tk::ControlArray<tk::MenuItem> mnuBJRun = tk::menuArray(*this, "mnuBJRun",
+        {"Single  Hand", "Continuous", "Restart Simulation"}, &mnuBJ[1]);
+    tk::ControlArray<tk::MenuItem> mnuBJDisplay = tk::menuArray(*this, "mnuBJDisplay",
         {"Disable Card Display", "Enable Card Display", "Simulation Statistics", "Histogram",
-         "Scenario Data", "Strategy Statistics", "Display Casino Rules"});
+         "Scenario Data", "Strategy Statistics", "Display Casino Rules"}, &mnuBJ[2]);
     tk::MenuItem SimulationHelp{*this, "SimulationHelp", "Help"};
     tk::MenuItem SimulationPrimaryHelp{*this, "SimulationPrimaryHelp", "Primary Help", &SimulationHelp};
     tk::MenuItem SimulationQuickHelp{*this, "SimulationQuickHelp", "Quick Help", &SimulationHelp};
@@ -92,8 +93,6 @@ public:
 
 private:
     tk::ControlArray<tk::PictureBox> cardRow(const char* name, int left, int top);
-    tk::ControlArray<tk::MenuItem> topMenus();
-    tk::ControlArray<tk::MenuItem> subMenu(int parent, const char* name, std::initializer_list<const char*> captions);
 
     void playRound();
     void endOfHand();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -473,6 +474,20 @@ private:
     std::vector<std::unique_ptr<T>> items_;
     std::function<void(int)> click_;
 };
+
+// A menu array: one item per caption, all named `name`, indexed from 0 in caption order, under
+// parent (top-level items when parent is null).
+template <class Captions>
+ControlArray<MenuItem> menuArray(Form& form, const std::string& name, const Captions& captions,
+                                 MenuItem* parent = nullptr) {
+    ControlArray<MenuItem> items;
+    for (const auto& caption : captions) items.add(form, name, std::string(caption), parent);
+    return items;
+}
+inline ControlArray<MenuItem> menuArray(Form& form, const std::string& name,
+                                        std::initializer_list<const char*> captions, MenuItem* parent = nullptr) {
+    return menuArray<std::initializer_list<const char*>>(form, name, captions, parent);
+}
 
 // A window. Subclasses are named after the window (frmSimulation), declare kName with the same
 // text, set their design properties in the constructor and override the Form_* handlers.
