@@ -39,9 +39,18 @@ struct Dealing {
     const int n;  // the shoe's size, 52 x decks
     int position;
     int discards;
+    // Every card in one place: 0 <= tray <= position <= n (the tray holds only cards dealt from
+    // the shoe). Then a skip of at most 16 cards needs no limits beyond the shoe's end; taking,
+    // skipping and refilling keep it so. Only counts recalled without their cards break it.
+    bool whole;
 
     Dealing(ProgramState& state, const Random& random)
-        : st(state), rng(random), n(52 * state.ShoeDeckCount), position(state.ShoePosition), discards(state.DiscardCount) {}
+        : st(state), rng(random), n(52 * state.ShoeDeckCount), position(state.ShoePosition), discards(state.DiscardCount) {
+        // (In unsigned arithmetic a negative count is past every limit.)
+        whole = static_cast<unsigned>(state.ShoeDeckCount) - 2u <= 6u &&
+                static_cast<unsigned>(discards) <= static_cast<unsigned>(position) &&
+                static_cast<unsigned>(position) <= static_cast<unsigned>(n);
+    }
 
     void sync() {
         st.ShoePosition = position;
@@ -80,14 +89,21 @@ struct Dealing {
         discards += count;
     }
 
-    // Skip cards: BurnEndPosition := position + count (within the shoe), the cards to the tray,
-    // position := BurnEndPosition.
+    // Skip count cards (0 .. 16) into the tray: BurnEndPosition := position + count (within the
+    // shoe), the cards to the tray, position := BurnEndPosition.
     void skip(int count) {
         if (position + count > n) [[unlikely]]
             refill();
         const int end = std::min(position + count, n);
         st.BurnEndPosition = end;
-        collect(end);
+        if (whole && static_cast<unsigned>(count) <= 16u) [[likely]] {
+            // The tray has room for every card up to the shoe's end (see `whole`), and the copy
+            // stays inside the arrays (n <= 416, 16 cards).
+            std::memcpy(st.DiscardTray.data() + discards + 1, st.Shoe.data() + position + 1, 16 * sizeof(int));
+            discards += end - position;
+        } else {
+            collect(end);
+        }
         position = end;
     }
 

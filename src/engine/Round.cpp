@@ -1,8 +1,12 @@
 // A simulated round from the deal to the next bet.
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
+#include "engine/Decide.h"
 #include "engine/Hot.h"
+#include "engine/Settle.h"
 
 namespace bj {
 
@@ -16,15 +20,60 @@ struct NumberText {
     std::string_view view() const { return {buf, len}; }
 };
 
+// Dealer cards ace and ten in either order (the peek), without a branch: of whole numbers only
+// {1, 10} have sum 11 and product 10 (also in unsigned arithmetic, where (a - 1)(a - 10) = 0
+// needs a = 1 or a = 10 because one factor is odd).
 inline bool dealerShowsAceAndTen(const ProgramState& st) {
-    const int a = st.DealerCards[1], b = st.DealerCards[2];
-    return (a == 1 && b == 10) || (a == 10 && b == 1);
+    const unsigned a = static_cast<unsigned>(st.DealerCards[1]), b = static_cast<unsigned>(st.DealerCards[2]);
+    return (a + b == 11u) & (a * b == 10u);
 }
 
 // Whether the dealer stands. A stop rule other than 1 plays as 0 ("Soft 17").
-inline bool dealerStands(const ProgramState& st) {
-    const int softLimit = st.DealerStopRule == 1 ? 17 : 16;
-    return (st.HardTotal > 16) | (st.SoftTotal > softLimit);
+inline bool dealerStands(int hard, int soft, int stopRule) {
+    const int softLimit = stopRule == 1 ? 17 : 16;
+    return (hard > 16) | (soft > softLimit);
+}
+
+// The table's cards in the order the tray takes them back, kept as they are dealt: card k of a
+// hand or of the dealer at 16 - k, so that each hand's cards from the last to the first are in a
+// row and go to the tray in one fixed-size copy. Only what the round deals is written; entries
+// past a hand's cards are copied beyond the tray's count and overwritten by the next copy.
+struct TableCards {
+    int hands[kMaxHands + 1][32];
+    // As CollectDiscards leaves the tray: DealerCards(0) and zeros after the dealer's cards.
+    alignas(16) int dealer[32];
+
+    void player(int card, int hand, int v) { hands[hand][16 - card] = v; }
+    // A dealer card past the fifteenth (never dealt from a real shoe) is not kept here; the
+    // round then collects through CollectDiscards.
+    void dealerCard(int card, int v) { dealer[card <= kMaxCards ? 16 - card : 0] = v; }
+    void clearDealerTail() { std::memset(dealer + 17, 0, 15 * sizeof(int)); }
+};
+
+// CollectDiscards(kTableCards) from the kept cards: the same tray, count and counters. With every
+// card in one place (see Dealing::whole) the table holds exactly the cards dealt since the tray
+// was last counted, so the tray's limit cannot bind; any other state goes through
+// CollectDiscards with its limits.
+void collectTable(ProgramState& st, TableCards& table, bool whole) {
+    const int hands = st.HandsInPlay;
+    const int dealer = st.DealerCardCount;
+    if (!whole || static_cast<unsigned>(dealer) > static_cast<unsigned>(kMaxCards)) [[unlikely]] {
+        CollectDiscards(st, kTableCards);
+        return;
+    }
+    int* tray = st.DiscardTray.data() + 1;
+    int count = st.DiscardCount;
+    for (int h = hands; h >= 1; --h) {
+        const int cards = st.HandCardCounts[h];
+        std::memcpy(tray + count, table.hands[h] + 16 - cards, 16 * sizeof(int));
+        count += cards;
+    }
+    table.dealer[16] = st.DealerCards[0];
+    std::memcpy(tray + count, table.dealer + 16 - dealer, 16 * sizeof(int));
+    st.DiscardCount = count + dealer;
+    // The walk leaves its counters behind: no hand, and hand 1's card count.
+    st.CurrentHand = 0;
+    st.PlayerCardCount = st.HandCardCounts[1];
 }
 
 void storeHand(ProgramState& st) {
@@ -38,7 +87,8 @@ void storeHand(ProgramState& st) {
 }
 
 // The split of the current hand; `count` follows the current hand's new cards.
-void splitHand(ProgramState& st, EngineContext& ctx, detail::Dealing& deal, bool cardDisplay, detail::Count& count) {
+void splitHand(ProgramState& st, EngineContext& ctx, detail::Dealing& deal, TableCards& table, bool cardDisplay,
+               detail::Count& count) {
     SimulationControls* sim = ctx.simulation;
     if (cardDisplay && sim) sim->ShowHandSplit(NumberText(st.CurrentHand).view());
     st.HandWasSplit = 1;
@@ -53,10 +103,14 @@ void splitHand(ProgramState& st, EngineContext& ctx, detail::Dealing& deal, bool
     }
     // The new hand starts with the current hand's second card, with its faces.
     const int cur = st.CurrentHand, nh = st.HandsInPlay;
-    st.HandCards[1][nh] = st.HandCards[2][cur];
-    if (st.HandCards[2][cur] == 10) st.HandCardPictures[1][nh] = st.HandCardPictures[2][cur];
+    const int moved = st.HandCards[2][cur];
+    st.HandCards[1][nh] = moved;
+    table.player(1, nh, moved);
+    if (moved == 10) st.HandCardPictures[1][nh] = st.HandCardPictures[2][cur];
     st.HandCardSuits[1][nh] = st.HandCardSuits[2][cur];
-    count.set(st.HandCards[1][cur], deal.player(2, cur));
+    const int v = deal.player(2, cur);
+    table.player(2, cur, v);
+    count.set(st.HandCards[1][cur], v);
     deal.sync();
     ctx.display.ShowPercentOfShoeUsed();
 }
@@ -96,24 +150,40 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     st.SplitHands = 1;
 
     // The round deals from the shoe through a Dealing, with its own copy of the generator, and
-    // writes the shoe back before every call out; the window's callbacks never draw and never
-    // change the shoe.
+    // writes the shoe back before every call out. From here on the window's callbacks only read
+    // the state (they never draw and change nothing), so what the round has read it need not
+    // read again.
     detail::Dealing deal(st, ctx.rng);
     auto showPercent = [&] {
         deal.sync();
         display.ShowPercentOfShoeUsed();
     };
+    TableCards table;
+    table.clearDealerTail();
+    auto player = [&](int card, int hand) {
+        const int v = deal.player(card, hand);
+        table.player(card, hand, v);
+        return v;
+    };
+    auto dealerCard = [&](int card) {
+        const int v = deal.dealer(card);
+        table.dealerCard(card, v);
+        return v;
+    };
     const int seats = detail::drawSeatCount(st, deal.rng);
 
     // The totals of the current hand and of the dealer are kept as the cards come.
     detail::Count count, dealer;
-    const int p1 = deal.player(1, 1);
+    const int p1 = player(1, 1);
     deal.skip(seats - 1);
-    const int d1 = deal.dealer(1);
-    count.set(p1, deal.player(2, 1));
+    const int d1 = dealerCard(1);
+    count.set(p1, player(2, 1));
     st.PlayerCardCount = 2;
     deal.skip(seats - 1);
-    dealer.set(d1, deal.dealer(2));
+    dealer.set(d1, dealerCard(2));
+    // The dealer's peek: with an ace and a ten his blackjack ends every hand before its decision
+    // is carried out (there is then one hand: nothing is split).
+    const bool peek = dealerShowsAceAndTen(st);
 
     // The card display may be switched between rounds, never during one.
     const bool cardDisplay = st.CardDisplayEnabled == 1;
@@ -127,18 +197,17 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     for (;;) {
         detail::setTotals(st, count.hard, count.ace);
         if (cardDisplay) display.UpdateTableDisplay(kShowPlayerHand);
-        bool handOver = st.HandDoubled == 1 || st.AcesSplit == 1 || st.HardTotal > 21;
+        bool handOver = st.HandDoubled == 1 || st.AcesSplit == 1 || count.hard > 21;
         if (!handOver) {
-            const int decision = DecidePlay(st);
-            if (dealerShowsAceAndTen(st)) {
-                // The dealer's peek: his blackjack ends the hand before the decision is carried
-                // out; what DecidePlay set stays.
+            const int decision = detail::decidePlay(st);
+            if (peek) {
+                // What DecidePlay set stays.
                 handOver = true;
             } else {
                 if (cardDisplay && sim && (st.HandDoubled == 1 || st.HandStoodSoft == 1))
                     sim->ShowStrategyNote(st.HandDoubled == 1 ? "Double Down" : "Soft");
                 if (decision == kSplit) {
-                    splitHand(st, ctx, deal, cardDisplay, count);
+                    splitHand(st, ctx, deal, table, cardDisplay, count);
                     continue;
                 }
                 if (decision == kStand || st.PlayerCardCount >= kMaxCards) {
@@ -146,7 +215,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
                     handOver = true;
                 } else {
                     ++st.PlayerCardCount;
-                    count.add(deal.player(st.PlayerCardCount, st.CurrentHand));
+                    count.add(player(st.PlayerCardCount, st.CurrentHand));
                     showPercent();
                     continue;
                 }
@@ -162,23 +231,26 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
             st.HandStoodSoft = 0;
             ++st.CurrentHand;
             st.PlayerCardCount = 2;
-            count.set(st.HandCards[1][st.CurrentHand], deal.player(2, st.CurrentHand));
+            count.set(st.HandCards[1][st.CurrentHand], player(2, st.CurrentHand));
             showPercent();
             continue;
         }
         break;
     }
 
-    // The dealer; the other seats draw before each of his passes.
+    // The dealer; the other seats draw before each of his passes. The player's hands are done:
+    // whether all of them busted is the same at every pass, and each pass's walk over them leaves
+    // the last hand current (the dealer's totals replace its totals).
+    const int hands = st.HandsInPlay;
+    bool allBusted = true;
+    for (int h = 1; h <= hands; ++h)
+        if (st.HandHardTotals[h] <= 21) allBusted = false;
+    const int lastHandCards = st.HandCardCounts[hands];
+    const int stopRule = st.DealerStopRule;
     for (;;) {
         deal.skip(detail::drawBelow(deal.rng, 2 * seats) + 1);
-        // Every player hand re-evaluated: its stored hard total is the total of its stored cards,
-        // and the walk leaves the last hand current (the dealer's totals replace its totals).
-        bool allBusted = true;
-        for (int h = 1; h <= st.HandsInPlay; ++h)
-            if (st.HandHardTotals[h] <= 21) allBusted = false;
-        st.CurrentHand = st.HandsInPlay;
-        st.PlayerCardCount = st.HandCardCounts[st.HandsInPlay];
+        st.CurrentHand = hands;
+        st.PlayerCardCount = lastHandCards;
         detail::setTotals(st, dealer.hard, dealer.ace);
         showPercent();
         if (cardDisplay) display.UpdateTableDisplay(kShowDealerHand);
@@ -186,17 +258,22 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
             if (cardDisplay) display.UpdateTableDisplay(kDealerBlackjackNothing);
             st.DealerHasBlackjack = 1;
         }
-        if (allBusted || st.DealerHasBlackjack == 1 || dealerStands(st)) break;
+        if (allBusted || st.DealerHasBlackjack == 1 || dealerStands(st.HardTotal, st.SoftTotal, stopRule)) break;
         ++st.DealerCardCount;
-        dealer.add(deal.dealer(st.DealerCardCount));
+        dealer.add(dealerCard(st.DealerCardCount));
     }
 
     deal.sync();
     ctx.rng = deal.rng;
-    DetermineOutcomes(st, ctx);
-    SettleHands(st);
-    ComputeNextBet(st, ctx);
-    CollectDiscards(st, kTableCards);
+    const bool showOutcomes = ctx.window == PlayWindow::Interactive || cardDisplay;
+    if (!showOutcomes && (st.DealerHasBlackjack != 1 || hands == 1)) {
+        detail::judgeAndSettle(st);
+    } else {
+        detail::determineOutcomes(st, display, showOutcomes);
+        detail::settleHands(st);
+    }
+    detail::computeNextBet(st, display);
+    collectTable(st, table, deal.whole);
     display.UpdateTableDisplay(kShowCurrentMoney);
 
     if (cardDisplay && st.SplitHands > 1 && sim) sim->ReviewSplitHands();

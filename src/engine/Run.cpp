@@ -81,15 +81,34 @@ bool LimitReached(const ProgramState& st) {
            (st.PlayerBankroll - st.BuyIn > st.Goal && st.ConsecutiveLosses > 0);
 }
 
+namespace {
+
+inline bool reshuffleDue(const ProgramState& st) { return st.ShoeDeckCount < 4 || st.ShoePosition > st.CutCardPosition; }
+
+// The reshuffle itself, out of line: most rounds end without one, and their end-of-hand step then
+// saves no registers.
+[[gnu::noinline]] void reshuffle(ProgramState& st, EngineContext& ctx);
+
+[[gnu::noinline]] void showLimitsReached(EngineContext& ctx) { ctx.simulation->ShowLimitsReached(); }
+
+}  // namespace
+
 bool CheckLimitsAndReshuffle(ProgramState& st, EngineContext& ctx) {
     const bool limit = LimitReached(st);
-    if (limit && ctx.simulation) ctx.simulation->ShowLimitsReached();
-    ReshuffleIfDue(st, ctx);
+    if (limit && ctx.simulation) [[unlikely]]
+        showLimitsReached(ctx);
+    if (reshuffleDue(st)) [[unlikely]]
+        reshuffle(st, ctx);
     return limit;
 }
 
 void ReshuffleIfDue(ProgramState& st, EngineContext& ctx) {
-    if (!(st.ShoeDeckCount < 4 || st.ShoePosition > st.CutCardPosition)) return;
+    if (reshuffleDue(st)) reshuffle(st, ctx);
+}
+
+namespace {
+
+void reshuffle(ProgramState& st, EngineContext& ctx) {
     const bool interactive = ctx.window == PlayWindow::Interactive;
     CollectDiscards(st, kRestOfShoe);
     ++st.ReshuffleCount;
@@ -108,5 +127,7 @@ void ReshuffleIfDue(ProgramState& st, EngineContext& ctx) {
     ctx.display.UpdateTableDisplay(kClearIndicator);
     if (interactive) ShowPercentOfShoeUsed(ctx);
 }
+
+}  // namespace
 
 }  // namespace bj

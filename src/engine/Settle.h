@@ -20,12 +20,9 @@ namespace bj::detail {
 
 inline int bestTotal(int hard, int soft) { return soft != 0 ? soft : hard; }
 
-// c ? a : b for money, without a branch.
-inline double pick(bool c, double a, double b) {
-    const std::uint64_t m = 0 - static_cast<std::uint64_t>(c);
-    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & m) | (std::bit_cast<std::uint64_t>(b) & ~m));
-}
-inline std::int64_t pick(bool c, std::int64_t a, std::int64_t b) { return c ? a : b; }
+// c ? a : b, for the compiler to do without a branch where it can.
+template <class T>
+inline T pick(bool c, T a, T b) { return c ? a : b; }
 
 // A histogram bar, 1 .. 10 (10 and more).
 inline int bar(std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, 0, 10)); }
@@ -189,7 +186,7 @@ inline void determineOutcomes(ProgramState& st, TableDisplay& display, bool show
 // DetermineOutcomes then SettleHands with no display between them, hand by hand: the state they
 // leave is the same as the two walks one after the other when only the first hand is settled
 // against a dealer blackjack or there is one hand.
-inline void judgeAndSettle(ProgramState& st) {
+[[gnu::noinline]] inline void judgeAndSettle(ProgramState& st) {
     const int dealerHard = st.HardTotal;
     const int dealerBest = bestTotal(st.HardTotal, st.SoftTotal);
     const int dealerBlackjack = st.DealerHasBlackjack;

@@ -42,6 +42,17 @@ inline void reverseCards(int* a, int n) {
 #if defined(__SSE2__)
     int* lo = a;
     int* hi = a + n - 4;
+    // Two blocks from each end at a time while four distinct blocks remain, then one.
+    for (; lo + 12 <= hi; lo += 8, hi -= 8) {
+        const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo));
+        const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo + 4));
+        const __m128i y0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi));
+        const __m128i y1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo), _mm_shuffle_epi32(y0, 0x1B));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo + 4), _mm_shuffle_epi32(y1, 0x1B));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hi), _mm_shuffle_epi32(x0, 0x1B));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hi - 4), _mm_shuffle_epi32(x1, 0x1B));
+    }
     for (; lo + 4 <= hi; lo += 4, hi -= 4) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi));
@@ -61,7 +72,19 @@ inline void reverseCards(int* a, int n) {
 inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
     const int common = std::min(np, nq);
 #if defined(__SSE2__)
-    for (int i = 0; i < common; i += 4) {
+    // Blocks of four pairs, two at a time, then the last one.
+    int i = 0;
+    for (; i + 4 < common; i += 8) {
+        const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 4));
+        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(a0, b0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(a0, b0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 8), _mm_unpacklo_epi32(a1, b1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 12), _mm_unpackhi_epi32(a1, b1));
+    }
+    if (i < common) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(a, b));
