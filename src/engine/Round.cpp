@@ -51,10 +51,10 @@ struct TableCards {
 };
 
 // CollectDiscards(kTableCards) from the kept cards: the same tray, count and counters. With every
-// card in one place (see Dealing::whole) the table holds exactly the cards dealt since the tray
-// was last counted, so the tray's limit cannot bind; any other state goes through
-// CollectDiscards with its limits.
-void collectTable(ProgramState& st, TableCards& table, bool whole) {
+// card in one place (see Dealing::whole) the tray and the table hold only cards dealt from the
+// shoe, so the tray's limit cannot bind; any other state goes through CollectDiscards with its
+// limits.
+[[gnu::always_inline]] inline void collectTable(ProgramState& st, TableCards& table, bool whole) {
     const int hands = st.HandsInPlay;
     const int dealer = st.DealerCardCount;
     if (!whole || static_cast<unsigned>(dealer) > static_cast<unsigned>(kMaxCards)) [[unlikely]] {
@@ -87,8 +87,8 @@ void storeHand(ProgramState& st) {
 }
 
 // The split of the current hand; `count` follows the current hand's new cards.
-void splitHand(ProgramState& st, EngineContext& ctx, detail::Dealing& deal, TableCards& table, bool cardDisplay,
-               detail::Count& count) {
+[[gnu::always_inline]] inline void splitHand(ProgramState& st, EngineContext& ctx, detail::Dealing& deal, TableCards& table,
+                                             bool cardDisplay, detail::Count& count) {
     SimulationControls* sim = ctx.simulation;
     if (cardDisplay && sim) sim->ShowHandSplit(NumberText(st.CurrentHand).view());
     st.HandWasSplit = 1;
@@ -135,14 +135,16 @@ void ClearRoundRecords(ProgramState& st) {
     }
 }
 
-void PlayRound(ProgramState& st, EngineContext& ctx) {
+namespace {
+
+// The round after the simulation window's start-of-round calls, written once with the card display
+// and once without (it may be switched between rounds, never during one): the round without it
+// then tests nothing for it.
+template <bool cardDisplay>
+void playRound(ProgramState& st, EngineContext& ctx) {
     TableDisplay& display = ctx.display;
     SimulationControls* sim = ctx.simulation;
 
-    if (sim) {
-        sim->RefreshDisplayWindows();
-        sim->HideRoundControls();
-    }
     st.CurrentHand = 1;
     st.HandsInPlay = 1;
     display.UpdateTableDisplay(kShowPreviousMoney);
@@ -185,8 +187,6 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     // is carried out (there is then one hand: nothing is split).
     const bool peek = dealerShowsAceAndTen(st);
 
-    // The card display may be switched between rounds, never during one.
-    const bool cardDisplay = st.CardDisplayEnabled == 1;
     showPercent();
     if (cardDisplay) display.UpdateTableDisplay(kHideCards);
 
@@ -201,7 +201,7 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
         if (!handOver) {
             const int decision = detail::decidePlay(st);
             if (peek) {
-                // What DecidePlay set stays.
+                // The dealer's blackjack ends the hand; what DecidePlay set stays.
                 handOver = true;
             } else {
                 if (cardDisplay && sim && (st.HandDoubled == 1 || st.HandStoodSoft == 1))
@@ -245,12 +245,11 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     bool allBusted = true;
     for (int h = 1; h <= hands; ++h)
         if (st.HandHardTotals[h] <= 21) allBusted = false;
-    const int lastHandCards = st.HandCardCounts[hands];
+    st.CurrentHand = hands;
+    st.PlayerCardCount = st.HandCardCounts[hands];
     const int stopRule = st.DealerStopRule;
     for (;;) {
         deal.skip(detail::drawBelow(deal.rng, 2 * seats) + 1);
-        st.CurrentHand = hands;
-        st.PlayerCardCount = lastHandCards;
         detail::setTotals(st, dealer.hard, dealer.ace);
         showPercent();
         if (cardDisplay) display.UpdateTableDisplay(kShowDealerHand);
@@ -277,6 +276,19 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
     display.UpdateTableDisplay(kShowCurrentMoney);
 
     if (cardDisplay && st.SplitHands > 1 && sim) sim->ReviewSplitHands();
+}
+
+}  // namespace
+
+void PlayRound(ProgramState& st, EngineContext& ctx) {
+    if (SimulationControls* sim = ctx.simulation) {
+        sim->RefreshDisplayWindows();
+        sim->HideRoundControls();
+    }
+    if (st.CardDisplayEnabled == 1)
+        playRound<true>(st, ctx);
+    else
+        playRound<false>(st, ctx);
 }
 
 }  // namespace bj

@@ -1,14 +1,10 @@
 #pragma once
 // Outcomes, settlement and the betting progression, inline so that a simulated round settles
-// without calls. Internal to the engine; the public forms are in Engine.h.
-//
-// Wins and losses fall at random, so the steps inside a win or a loss are written without
-// branches: a branch the processor cannot predict costs more than the few operations it skips.
-// Money is still added and taken one step at a time in the same order, so every sum is the same
-// to the last bit (adding -0.0 leaves any value as it is).
+// with few calls and no second walk over its hands. Internal to the engine; the public forms are
+// in Engine.h. Money is added and taken one step at a time in the order of the public forms, so
+// every sum is the same to the last bit.
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -48,34 +44,43 @@ inline void countInCell(ProgramState& st, bool won) {
 // The money and runs of one hand that is not a push (SettledHandResult kLoss or anything else,
 // which wins), after its flags are in HandIsBlackjack and HandDoubled.
 inline void settleDecided(ProgramState& st, double bet, bool loss) {
-    const bool win = !loss;
-    const std::int64_t wins = st.ConsecutiveWins, losses = st.ConsecutiveLosses;
-    // The run that ends goes into its histogram.
-    st.WinStreakCounts[bar(wins)] += loss & (wins >= 1);
-    st.LossStreakCounts[bar(losses)] += win & (losses >= 1);
-    const std::int64_t newLosses = loss ? losses + 1 : 0;
-    const std::int64_t newWins = loss ? 0 : wins + 1;
-    st.ConsecutiveLosses = newLosses;
-    st.ConsecutiveWins = newWins;
-    st.MaxConsecutiveLosses = pick(loss && newLosses > st.MaxConsecutiveLosses, newLosses, st.MaxConsecutiveLosses);
-    st.MaxConsecutiveWins = pick(win && newWins > st.MaxConsecutiveWins, newWins, st.MaxConsecutiveWins);
-    st.LastConsecutiveWins = pick(win, newWins, st.LastConsecutiveWins);
-    st.LastWinDoubled = win ? st.HandDoubled : st.LastWinDoubled;
-
-    // A loss: the stake, and again for a double down unless the dealer has a blackjack. A win:
-    // the stake, half more for a blackjack, again for a double down.
     const bool doubled = st.HandDoubled == 1;
-    const double none = -0.0;
-    const double stake = pick(loss, -bet, bet);
-    const double half = pick(win && st.HandIsBlackjack == 1, 0.5 * bet, none);
-    const double again = pick(doubled && (win || st.DealerHasBlackjack == 0), stake, none);
     double bankroll = st.PlayerBankroll, accumulator = st.Accumulator;
-    bankroll += stake;
-    accumulator += stake;
-    bankroll += half;
-    accumulator += half;
-    bankroll += again;
-    accumulator += again;
+    if (loss) {
+        // The run of wins that ends goes into its histogram. The stake, and again for a double
+        // down unless the dealer has a blackjack.
+        const std::int64_t wins = st.ConsecutiveWins, losses = st.ConsecutiveLosses + 1;
+        if (wins >= 1) ++st.WinStreakCounts[bar(wins)];
+        st.ConsecutiveLosses = losses;
+        st.ConsecutiveWins = 0;
+        bankroll -= bet;
+        accumulator -= bet;
+        if (doubled && st.DealerHasBlackjack == 0) {
+            bankroll -= bet;
+            accumulator -= bet;
+        }
+        if (losses > st.MaxConsecutiveLosses) st.MaxConsecutiveLosses = losses;
+    } else {
+        // The run of losses that ends goes into its histogram. The stake, half more for a
+        // blackjack, again for a double down.
+        const std::int64_t losses = st.ConsecutiveLosses, wins = st.ConsecutiveWins + 1;
+        if (losses >= 1) ++st.LossStreakCounts[bar(losses)];
+        st.ConsecutiveLosses = 0;
+        st.ConsecutiveWins = wins;
+        bankroll += bet;
+        accumulator += bet;
+        if (st.HandIsBlackjack == 1) {
+            bankroll += 0.5 * bet;
+            accumulator += 0.5 * bet;
+        }
+        if (doubled) {
+            bankroll += bet;
+            accumulator += bet;
+        }
+        if (wins > st.MaxConsecutiveWins) st.MaxConsecutiveWins = wins;
+        st.LastConsecutiveWins = wins;
+        st.LastWinDoubled = st.HandDoubled;
+    }
     st.PlayerBankroll = bankroll;
     st.Accumulator = accumulator;
 }
@@ -158,6 +163,8 @@ inline int judgeHand(ProgramState& st, int h, int dealerHard, int dealerBest, in
 
 // The soft-stand and double-down counts of a judged hand.
 inline void countHandKinds(ProgramState& st, int result, bool doubled) {
+    // Most hands are neither.
+    if (!doubled && st.HandStoodSoft != 1) return;
     const bool decided = result != kPush;
     const bool won = result == kWin;
     const bool softStand = st.HandStoodSoft == 1 && decided;

@@ -124,19 +124,27 @@ void placeAtRandom(Random& rng, const int* src, int count, int* slots) {
     }
 }
 
-// The final cut of the cards built[1 .. n] into the shoe: the card at a random position c
-// (10 <= c <= n - 10) becomes the first, then the cut card is placed.
-void finalCut(ProgramState& st, Random& rng, int decks, const int* built) {
+// The final cut's draws: the position c (10 <= c <= n - 10) of the card that becomes the first,
+// then the cut card's place.
+int drawCut(ProgramState& st, Random& rng, int decks) {
     const int n = 52 * decks;
     int c = drawBelow(rng, n);
     if (c < 10) c += 10;
     if (c > n - 10) c -= 10;
+    st.CutCardPosition = 52 * decks - drawBelow(rng, 10) - 16 * decks;
+    return c;
+}
+
+// The final cut of the cards built[1 .. n] into the shoe: the card at position c becomes the
+// first, then the cut card is placed.
+void finalCut(ProgramState& st, Random& rng, int decks, const int* built) {
+    const int n = 52 * decks;
+    const int c = drawCut(st, rng, decks);
     int* shoe = st.Shoe.data();
     // Old positions c .. n, then 1 .. c - 1.
     const int tail = n - c + 1;
-    std::memcpy(shoe + 1, built + c, sizeof(int) * tail);
-    std::memcpy(shoe + 1 + tail, built + 1, sizeof(int) * (c - 1));
-    st.CutCardPosition = 52 * decks - drawBelow(rng, 10) - 16 * decks;
+    std::memcpy(shoe + 1, built + c, sizeof(int) * static_cast<std::size_t>(tail));
+    std::memcpy(shoe + 1 + tail, built + 1, sizeof(int) * static_cast<std::size_t>(c - 1));
 }
 
 void newShoe(ProgramState& st, Random& rng, int decks) {
@@ -149,55 +157,51 @@ void newShoe(ProgramState& st, Random& rng, int decks) {
     finalCut(st, rng, decks, built);
 }
 
+// The riffle of the tray into the shoe. Its random choices (the packets' sizes and cuts) depend
+// on no card, so they are all drawn first, in their order, and then the final cut's; the cards
+// then move as the choices say, and each packet's part for the shoe goes straight to its place
+// after the final cut.
 void riffleTray(ProgramState& st, Random& rng, int decks) {
     const int n = 52 * decks;
     const int h = n / 2;
-    int* tray = st.DiscardTray.data();
 
-    // Turn the tray over: the last card collected comes first.
-    reverseCards(tray + 1, n);
-
-    // Riffled packets go alternately to the two scratch areas, so the stub (the front of the
-    // last packet) stays where it is while the next packet is riffled.
-    int* areas[2] = {st.ShuffleWorkArea.data() + 1, st.ShuffleStub.data() + 1};
-    int next = 0;
-    const int* stub = nullptr;
-    int stubCount = 0;
-    std::array<int, 521> built;  // the refilled shoe, positions 1 .. n, before the final cut
-    int filled = 0;
-    // Cuts the riffled packet of c cards at k: k + 1 .. c go to the shoe, 1 .. k become the stub.
-    auto cutPacket = [&](const int* packet, int c, int k) {
-        copyInBlocks(built.data() + 1 + filled, packet + k, c - k);
-        filled += c - k;
-        stub = packet;
-        stubCount = k;
-        next ^= 1;
+    // The packets: cards of the first pile (first of each pair) or of the second (second), riffled
+    // with the stub of the packet before (the first packet: the two piles' fronts), cut at k.
+    struct Packet {
+        int start, count;  // the pile's cards
+        bool firstPile;
+        int k;
     };
-
+    // A packet holds at least 48 of a pile's cards unless it is the pile's last: with 8 decks a
+    // pile of 208 cards makes at most 5, and the riffle at most 9.
+    std::array<Packet, 16> packets;
+    int packetCount = 0;
     int aEnd = 52 + r5(rng);
     aEnd -= r5(rng);
     if (aEnd > h) aEnd = h;
     int bEnd = h + 1 + 52 + r5(rng);
     bEnd -= r5(rng);
     if (bEnd > n) bEnd = n;
+    // The first packet: the first pile's 1 .. aEnd with the second pile's h + 1 .. bEnd.
+    const int firstB = bEnd - h;
+    int size = aEnd + firstB;  // the riffled packet's cards
     {
-        int* packet = areas[next];
-        const int c = riffle(tray + 1, aEnd, tray + h + 1, bEnd - h, packet);
-        int k = c / 2 + r5(rng);
+        int k = size / 2 + r5(rng);
         k -= r5(rng);
-        cutPacket(packet, c, k);
+        packets[packetCount++] = {1, aEnd, true, k};
     }
+    int stubCount = packets[0].k;
     while (aEnd < h || bEnd < n) {
         if (aEnd < h) {
             const int aStart = aEnd + 1;
             aEnd = aStart + 52 + r5(rng);
             aEnd -= r5(rng);
             if (aEnd > h - 25) aEnd = h;
-            int* packet = areas[next];
-            const int c = riffle(tray + aStart, aEnd - aStart + 1, stub, stubCount, packet);
-            int k = c / 2 + r5(rng);
+            size = aEnd - aStart + 1 + stubCount;
+            int k = size / 2 + r5(rng);
             k -= r5(rng);
-            cutPacket(packet, c, k);
+            packets[packetCount++] = {aStart, aEnd - aStart + 1, true, k};
+            stubCount = k;
         }
         if (aEnd >= h && bEnd >= n) break;
         if (bEnd >= n) continue;
@@ -205,12 +209,58 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
         bEnd = bStart + 52 + r5(rng);
         bEnd -= r5(rng);
         if (bEnd > n - 25) bEnd = n;
-        int* packet = areas[next];
-        const int c = riffle(stub, stubCount, tray + bStart, bEnd - bStart + 1, packet);
-        cutPacket(packet, c, c / 2);
+        size = stubCount + bEnd - bStart + 1;
+        packets[packetCount++] = {bStart, bEnd - bStart + 1, false, size / 2};
+        stubCount = size / 2;
     }
-    copyInBlocks(built.data() + 1 + filled, stub, stubCount);
-    finalCut(st, rng, decks, built.data());
+    const int c = drawCut(st, rng, decks);
+
+    // Refilled-shoe position b goes to shoe position b - c + 1 (b >= c) or b + n - c + 1.
+    int* shoe = st.Shoe.data();
+    int filled = 0;
+    auto toShoe = [&](const int* from, int count) {
+        const int b = filled + 1;
+        filled += count;
+        if (count <= 0) return;
+        const int before = std::clamp(c - b, 0, count);  // cards that land at the shoe's end
+        if (before > 0) std::memcpy(shoe + b + n - c + 1, from, sizeof(int) * static_cast<std::size_t>(before));
+        if (count > before)
+            std::memcpy(shoe + b + before - c + 1, from + before, sizeof(int) * static_cast<std::size_t>(count - before));
+    };
+
+    int* tray = st.DiscardTray.data();
+    // Turn the tray over: the last card collected comes first.
+    reverseCards(tray + 1, n);
+
+    // Riffled packets go alternately to the two scratch areas, so the stub (the front of the
+    // last packet) stays where it is while the next packet is riffled.
+    int* areas[2] = {st.ShuffleWorkArea.data() + 1, st.ShuffleStub.data() + 1};
+    const int* stub = nullptr;
+    stubCount = 0;
+    // A packet's part for the shoe (k + 1 .. its cards) is copied once the next packet is riffled:
+    // read right after the riffle wrote it, and not in the blocks it was written in, it would wait
+    // for those stores to reach the cache.
+    const int* tail = nullptr;
+    int tailCount = 0;
+    for (int i = 0; i < packetCount; ++i) {
+        const Packet& p = packets[static_cast<std::size_t>(i)];
+        int* packet = areas[i & 1];
+        int cards;
+        if (i == 0)
+            cards = riffle(tray + 1, p.count, tray + h + 1, firstB, packet);
+        else if (p.firstPile)
+            cards = riffle(tray + p.start, p.count, stub, stubCount, packet);
+        else
+            cards = riffle(stub, stubCount, tray + p.start, p.count, packet);
+        toShoe(tail, tailCount);
+        // Cut at k: k + 1 .. cards go to the shoe, 1 .. k become the stub.
+        tail = packet + p.k;
+        tailCount = cards - p.k;
+        stub = packet;
+        stubCount = p.k;
+    }
+    toShoe(tail, tailCount);
+    toShoe(stub, stubCount);
 }
 
 }  // namespace
