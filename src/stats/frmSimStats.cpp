@@ -42,27 +42,21 @@ void frmSimStats::FillSimulationStatisticsGrid() {
     const double decidedHands = static_cast<double>(s.DealerWins + s.HandBusts + s.HandWins + s.DealerBusts);
     const double allHands = static_cast<double>(s.DealerWins + s.Pushes + s.HandWins + s.DealerBusts + s.HandBusts);
 
-    // The "Pct" cells are written only when their base is not 0; otherwise they keep whatever the
-    // grid holds, so an old percentage stays until the base comes back.
-    putCell(g, 0, 0, "Wins");
-    putCell(g, 0, 1, num(wonHands, "###0"));
-    putCell(g, 0, 2, "Total");
-    putCell(g, 0, 3, num(decidedHands, "####0"));
-    if (decidedHands != 0) {
-        putCell(g, 0, 4, "Pct");
-        putCell(g, 0, 5, num(wonHands / decidedHands * 100, "##0.0"));
-    }
-
-    const double ddWins = static_cast<double>(s.DoubleDownWins);
-    const double ddHands = static_cast<double>(s.DoubleDownHands);
-    putCell(g, 1, 0, "DD Wins");
-    putCell(g, 1, 1, num(ddWins, "####0"));
-    putCell(g, 1, 2, "DD Total");
-    putCell(g, 1, 3, num(ddHands, "####0"));
-    if (ddHands != 0) {
-        putCell(g, 1, 4, "Pct");
-        putCell(g, 1, 5, num(ddWins / ddHands * 100, "##0.0"));
-    }
+    // A row of won hands, their base and the percentage. The "Pct" cells are written only when
+    // their base is not 0; otherwise they keep whatever the grid holds, so an old percentage
+    // stays until the base comes back.
+    auto ratioRow = [&g](int row, const char* wonLabel, double won, const char* totalLabel, double total) {
+        putCell(g, row, 0, wonLabel);
+        putCell(g, row, 1, num(won, "####0"));
+        putCell(g, row, 2, totalLabel);
+        putCell(g, row, 3, num(total, "####0"));
+        if (total != 0) {
+            putCell(g, row, 4, "Pct");
+            putCell(g, row, 5, num(won / total * 100, "##0.0"));
+        }
+    };
+    ratioRow(0, "Wins", wonHands, "Total", decidedHands);
+    ratioRow(1, "DD Wins", static_cast<double>(s.DoubleDownWins), "DD Total", static_cast<double>(s.DoubleDownHands));
 
     struct Outcome {
         const char* label;
