@@ -85,8 +85,8 @@ constexpr FieldInfo describe(int position, std::string_view name, std::string_vi
     constexpr bool text = std::is_same_v<E, std::string>;
     static_assert(text || std::is_arithmetic_v<E>, "a field holds numbers or texts");
     constexpr bool array = D::bound1 >= 0;
-    FieldInfo f{position, name,      group,     FieldKind::Number, numberTypeOf<E>(), D::bound1, D::bound2,
-                nullptr,  nullptr,   nullptr,   nullptr};
+    FieldInfo f{position, name, group, FieldKind::Number, numberTypeOf<E>(), D::bound1, D::bound2,
+                nullptr, nullptr, nullptr, nullptr};
     if constexpr (text) {
         f.kind = array ? FieldKind::TextArray : FieldKind::Text;
         f.getText = &getText<M>;
