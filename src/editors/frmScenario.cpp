@@ -24,16 +24,8 @@ constexpr int kLastPosition = 10000;
 
 enum Section { kUpgrade = 0, kAccumulator = 1, kConsecutive = 2 };
 
-// Rounds to the nearest integer, a half going to the even one.
-double nearestEven(double x) {
-    const double f = std::floor(x);
-    const double d = x - f;
-    if (d > 0.5) return f + 1;
-    if (d < 0.5) return f;
-    return std::fmod(f, 2.0) == 0 ? f : f + 1;
-}
-
-// Positions outside the scroll bar's range take its nearest end.
+// Positions outside the scroll bar's range take its nearest end. Positions that are the nearest
+// whole number come from std::nearbyint, which takes a half to the even one (12.5 / 5 gives 2).
 int toPosition(double x) {
     if (!(x >= kFirstPosition)) return kFirstPosition;  // also NaN
     if (x > kLastPosition) return kLastPosition;
@@ -236,8 +228,9 @@ void frmScenario::ClearScenarioSelection() {
     scnSave.setEnabled(false);
 }
 
-// Steps 2.4 to 2.6 of a box click, once the selection field is set: the box turns yellow and the
-// scroll bar moves to the box's position, which rewrites the box when the position changes.
+// A clicked box, once its selection field is set, turns yellow (it stays disabled) and the scroll
+// bar moves to the box's position; a position that differs from the bar's runs the scroll
+// handling at once, which rewrites the box as a whole number of steps and applies its rules.
 void frmScenario::selectBox(tk::TextBox& box, int position) {
     box.setBackColor(kYellow);
     HScroll1.setEnabled(true);
@@ -273,7 +266,7 @@ void frmScenario::scnSeqLoss_Click() {
     ClearScenarioSelection();
     Command1.setCaption("Change Enabled");
     state().SelectedScenarioField = 4;
-    selectBox(scnSeqLoss, toPosition(nearestEven(boxNumber(scnSeqLoss))));
+    selectBox(scnSeqLoss, toPosition(std::nearbyint(boxNumber(scnSeqLoss))));
 }
 
 void frmScenario::scnUpgrade_Click() {
@@ -294,28 +287,28 @@ void frmScenario::scnBGamt_Click(int index) {
     ClearScenarioSelection();
     Command1.setCaption("Change Enabled");
     state().SelectedAccumulatorBet = index;
-    selectBox(scnBGamt[index], toPosition(nearestEven(boxNumber(scnBGamt[index]) / 5)));
+    selectBox(scnBGamt[index], toPosition(std::nearbyint(boxNumber(scnBGamt[index]) / 5)));
 }
 
 void frmScenario::scnBGtot_Click(int index) {
     ClearScenarioSelection();
     Command1.setCaption("Change Enabled");
     state().SelectedAccumulatorLevel = index;
-    selectBox(scnBGtot[index], toPosition(nearestEven(boxNumber(scnBGtot[index]) / 10)));
+    selectBox(scnBGtot[index], toPosition(std::nearbyint(boxNumber(scnBGtot[index]) / 10)));
 }
 
 void frmScenario::scnLossInc_Click(int index) {
     ClearScenarioSelection();
     Command1.setCaption("Change Enabled");
     state().SelectedLossIncrement = index;
-    selectBox(scnLossInc[index], toPosition(nearestEven(2 * boxNumber(scnLossInc[index]))));
+    selectBox(scnLossInc[index], toPosition(std::nearbyint(2 * boxNumber(scnLossInc[index]))));
 }
 
 void frmScenario::scnWinInc_Click(int index) {
     ClearScenarioSelection();
     Command1.setCaption("Change Enabled");
     state().SelectedWinIncrement = index;
-    selectBox(scnWinInc[index], toPosition(nearestEven(2 * boxNumber(scnWinInc[index]))));
+    selectBox(scnWinInc[index], toPosition(std::nearbyint(2 * boxNumber(scnWinInc[index]))));
 }
 
 void frmScenario::HScroll1_Scroll() { HScroll1_Change(); }

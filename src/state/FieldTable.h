@@ -38,7 +38,8 @@ struct FieldInfo {
     bool isText() const { return kind == FieldKind::Text || kind == FieldKind::TextArray; }
 };
 
-// The 182 fields in declaration order (position 1 first).
+// The 182 fields in declaration order (position 1 first), built from the field list in
+// state/ProgramState.h: kind, number type, bounds and accessors follow from each field's type.
 const std::array<FieldInfo, kFieldCount>& fieldTable();
 
 }  // namespace bj

@@ -6,230 +6,251 @@
 
 namespace bj {
 
+// A field's type: one value, or an array of T sized upper bound + 1 in each dimension, so that
+// index 0 exists although most operations start at 1.
+template <class T, int Bound1 = -1, int Bound2 = -1>
+struct FieldShape {
+    using type = std::array<std::array<T, Bound2 + 1>, Bound1 + 1>;
+};
+template <class T, int Bound1>
+struct FieldShape<T, Bound1, -1> {
+    using type = std::array<T, Bound1 + 1>;
+};
+template <class T>
+struct FieldShape<T, -1, -1> {
+    using type = T;
+};
+template <class T, int... Bounds>
+using FieldType = typename FieldShape<T, Bounds...>::type;
+
+// Every field of the record, each named once. GROUP opens one of the twelve groups, END closes
+// it; FIELD gives the field's place in the declaration order that runs across the groups (which
+// the interactive dump and the field table follow), its name, its element type and the upper
+// bounds of its array dimensions (none for one value). Within a group the fields stand in the
+// order of the sub-record's members. Two-dimensional arrays keep the index order of their names:
+// HandCards[card][hand], StrategyCellWins[dealerCard][row].
+//
+// The record's declarations below and the field table (state/FieldTable.cpp) both expand this
+// list, so a field's type is changed here and nowhere else.
+#define BJ_PROGRAM_STATE_FIELDS(GROUP, FIELD, END) \
+    GROUP(WindowState)                                          \
+    FIELD(  1, StopRequested, int)                              \
+    FIELD(  6, SimulationStarted, int)                          \
+    FIELD(  7, CardDisplayEnabled, int)                         \
+    FIELD(117, EditedStrategySection, int)                      \
+    FIELD(130, HandCardCaptions, std::string, 9)                \
+    FIELD(131, HandCountCaptions, std::string, 19)              \
+    FIELD(139, SelectedLossIncrement, int)                      \
+    FIELD(140, SelectedWinIncrement, int)                       \
+    FIELD(141, SelectedScenarioField, int)                      \
+    FIELD(142, SelectedAccumulatorBet, int)                     \
+    FIELD(143, SelectedAccumulatorLevel, int)                   \
+    FIELD(160, HistogramOpen, int)                              \
+    FIELD(161, SimulationStatisticsOpen, int)                   \
+    FIELD(162, ScenarioDataOpen, int)                           \
+    FIELD(163, StrategyStatisticsOpen, int)                     \
+    FIELD(178, SimulationSpare, double)                         \
+    FIELD(179, HelpTopic, std::string)                          \
+    FIELD(180, HelpIndexFirstRecord, int)                       \
+    FIELD(181, HelpIndexLastRecord, int)                        \
+    FIELD(182, HelpSpare, double)                               \
+    END()                                                       \
+    GROUP(ControlFileNames)                                     \
+    FIELD(  2, ControlFileSpare, std::string)                   \
+    FIELD(  3, StrategyFileName, std::string)                   \
+    FIELD(  4, ScenarioFileName, std::string)                   \
+    FIELD(  5, CasinoFileName, std::string)                     \
+    END()                                                       \
+    GROUP(FileSelection)                                        \
+    FIELD(132, CasinoFileSelected, int)                         \
+    FIELD(133, SelectedCasinoFile, std::string)                 \
+    FIELD(134, StrategyFileSelected, int)                       \
+    FIELD(135, SelectedStrategyFile, std::string)               \
+    FIELD(144, ScenarioFileSelected, int)                       \
+    FIELD(145, SelectedScenarioFile, std::string)               \
+    END()                                                       \
+    GROUP(CasinoRules)                                          \
+    FIELD(136, DealerStopRule, int)                             \
+    FIELD(137, SplitsAllowed, int)                              \
+    FIELD(138, NumberOfDecks, int)                              \
+    END()                                                       \
+    GROUP(StrategyTable)                                        \
+    FIELD(116, StrategyRowCells, std::string, 70)               \
+    FIELD(171, StrategyRowKeys, int, 70)                        \
+    END()                                                       \
+    GROUP(ScenarioSettings)                                     \
+    FIELD( 64, Goal, double)                                    \
+    FIELD( 66, MaxHands, int)                                   \
+    FIELD( 88, SequentialLossLimit, double)                     \
+    FIELD( 89, UpgradeAmount, double)                           \
+    FIELD(119, LossIncrements, double, 10)                      \
+    FIELD(120, WinIncrements, double, 10)                       \
+    FIELD(146, UpgradeEnabled, int)                             \
+    FIELD(147, AccumulatorEnabled, int)                         \
+    FIELD(148, ConsecutiveEnabled, int)                         \
+    FIELD(149, ScenarioBaseBet, double)                         \
+    FIELD(150, ScenarioBuyInAmount, double)                     \
+    FIELD(151, ScenarioReservedItem, double)                    \
+    FIELD(152, ScenarioAccumulatorBets, double, 4)              \
+    FIELD(153, ScenarioAccumulatorLevels, double, 4)            \
+    FIELD(154, ScenarioGoal, double)                            \
+    FIELD(155, ScenarioSequentialLosses, double)                \
+    FIELD(156, ScenarioUpgrade, double)                         \
+    FIELD(157, ScenarioMaximumHands, double)                    \
+    FIELD(158, ScenarioLossIncrements, double, 9)               \
+    FIELD(159, ScenarioWinIncrements, double, 9)                \
+    END()                                                       \
+    GROUP(BettingState)                                         \
+    FIELD( 10, CurrentBet, double)                              \
+    FIELD( 11, UpgradeNet, double)                              \
+    FIELD( 12, UnscaledBaseBet, double)                         \
+    FIELD( 13, PreviousUnitBet, double)                         \
+    FIELD( 16, BetMultiplier, double)                           \
+    FIELD( 50, ScaledAccumulatorLevel1, double)                 \
+    FIELD( 51, ScaledAccumulatorLevel2, double)                 \
+    FIELD( 52, ScaledAccumulatorLevel3, double)                 \
+    FIELD( 53, ScaledAccumulatorLevel4, double)                 \
+    FIELD( 54, ScaledAccumulatorLevel5, double)                 \
+    FIELD( 55, UnitBet, double)                                 \
+    FIELD( 56, ScaledBaseBet, double)                           \
+    FIELD( 57, ScaledAccumulatorBet1, double)                   \
+    FIELD( 58, ScaledAccumulatorBet2, double)                   \
+    FIELD( 59, ScaledAccumulatorBet3, double)                   \
+    FIELD( 60, ScaledAccumulatorBet4, double)                   \
+    FIELD( 61, ScaledAccumulatorBet5, double)                   \
+    FIELD( 93, BettingSpare, double)                            \
+    FIELD( 94, UnscaledAccumulatorBet1, double)                 \
+    FIELD( 95, UnscaledAccumulatorBet2, double)                 \
+    FIELD( 96, UnscaledAccumulatorBet3, double)                 \
+    FIELD( 97, UnscaledAccumulatorBet4, double)                 \
+    FIELD( 98, UnscaledAccumulatorBet5, double)                 \
+    FIELD( 99, UnscaledAccumulatorLevel1, double)               \
+    FIELD(100, UnscaledAccumulatorLevel2, double)               \
+    FIELD(101, UnscaledAccumulatorLevel3, double)               \
+    FIELD(102, UnscaledAccumulatorLevel4, double)               \
+    FIELD(103, UnscaledAccumulatorLevel5, double)               \
+    FIELD(104, UpgradeFactor, int)                              \
+    END()                                                       \
+    GROUP(Bankroll)                                             \
+    FIELD(  8, Accumulator, double)                             \
+    FIELD(  9, PlayerBankroll, double)                          \
+    FIELD( 63, BuyIn, double)                                   \
+    FIELD( 65, BankrollFloor, double)                           \
+    END()                                                       \
+    GROUP(ShoeState)                                            \
+    FIELD( 14, ReshuffleCount, int)                             \
+    FIELD( 49, ShoePosition, int)                               \
+    FIELD( 67, ShoeDeckCount, int)                              \
+    FIELD( 68, ShoeSpare1, double)                              \
+    FIELD( 69, ShoeSpare2, double)                              \
+    FIELD( 70, ShoeSpare3, double)                              \
+    FIELD( 71, ShoeSpare4, double)                              \
+    FIELD( 72, ShoeSpare5, double)                              \
+    FIELD( 73, ShoeSpare6, double)                              \
+    FIELD( 85, DiscardCount, int)                               \
+    FIELD( 86, BurnEndPosition, int)                            \
+    FIELD( 87, CutCardPosition, int)                            \
+    FIELD(105, ShoeSpareCards, int, 520)                        \
+    FIELD(106, Shoe, int, 520)                                  \
+    FIELD(109, DiscardTray, int, 520)                           \
+    FIELD(110, ShuffleWorkArea, int, 520)                       \
+    FIELD(111, ShuffleStub, int, 520)                           \
+    END()                                                       \
+    GROUP(RoundState)                                           \
+    FIELD( 17, CurrentHand, int)                                \
+    FIELD( 18, HandsInPlay, int)                                \
+    FIELD( 19, PlayerCardCount, int)                            \
+    FIELD( 20, DisplayCardIndex, int)                           \
+    FIELD( 21, HardTotal, int)                                  \
+    FIELD( 22, SoftTotal, int)                                  \
+    FIELD( 25, DealerCardCount, int)                            \
+    FIELD( 26, PlayerTurnOver, int)                             \
+    FIELD( 27, HandBusted, int)                                 \
+    FIELD( 28, RoundSpare1, double)                             \
+    FIELD( 29, RoundSpare2, double)                             \
+    FIELD( 30, RoundSpare3, double)                             \
+    FIELD( 31, HandOutcomeTexts, std::string, 15)               \
+    FIELD( 32, HandNote, std::string)                           \
+    FIELD( 48, SplitHands, int)                                 \
+    FIELD( 74, AcesSplit, int)                                  \
+    FIELD( 75, HandDoubled, int)                                \
+    FIELD( 76, HandStoodSoft, int)                              \
+    FIELD( 77, HandIsBlackjack, int)                            \
+    FIELD( 78, DealerHasBlackjack, int)                         \
+    FIELD( 79, HandWasSplit, int)                               \
+    FIELD( 80, SettledHandResult, int)                          \
+    FIELD( 83, SettledHandHardTotal, int)                       \
+    FIELD( 84, SettledHandSoftTotal, int)                       \
+    FIELD(107, HandCards, int, 15, 15)                          \
+    FIELD(108, DealerCards, int, 15)                            \
+    FIELD(112, HandCardPictures, int, 15, 15)                   \
+    FIELD(113, HandCardSuits, int, 15, 15)                      \
+    FIELD(114, DealerCardPictures, int, 15)                     \
+    FIELD(115, DealerCardSuits, int, 15)                        \
+    FIELD(118, HandCardCounts, int, 15)                         \
+    FIELD(123, HandHardTotals, int, 15)                         \
+    FIELD(124, HandSoftTotals, int, 15)                         \
+    FIELD(125, HandBlackjackFlags, int, 15)                     \
+    FIELD(126, HandDoubledFlags, int, 15)                       \
+    FIELD(127, HandResultCodes, int, 15)                        \
+    FIELD(128, HandSoftStandFlags, int, 15)                     \
+    FIELD(129, ActiveHand, int)                                 \
+    END()                                                       \
+    GROUP(SimulationStatistics)                                 \
+    FIELD( 15, MaxNet, double)                                  \
+    FIELD( 23, LastConsecutiveWins, std::int64_t)               \
+    FIELD( 24, LastWinDoubled, int)                             \
+    FIELD( 33, HandBusts, std::int64_t)                         \
+    FIELD( 34, DealerBusts, std::int64_t)                       \
+    FIELD( 35, HandWins, std::int64_t)                          \
+    FIELD( 36, Pushes, std::int64_t)                            \
+    FIELD( 37, OutcomeSpare, double)                            \
+    FIELD( 38, DealerWins, std::int64_t)                        \
+    FIELD( 39, DoubleDownWins, std::int64_t)                    \
+    FIELD( 40, DoubleDownHands, std::int64_t)                   \
+    FIELD( 41, SoftStandWins, std::int64_t)                     \
+    FIELD( 42, SoftStandHands, std::int64_t)                    \
+    FIELD( 43, ConsecutiveLosses, std::int64_t)                 \
+    FIELD( 44, ConsecutiveWins, std::int64_t)                   \
+    FIELD( 45, MaxConsecutiveLosses, std::int64_t)              \
+    FIELD( 46, MaxConsecutiveWins, std::int64_t)                \
+    FIELD( 47, MaxAccumulator, double)                          \
+    FIELD( 62, RunResultsCount, std::int64_t)                   \
+    FIELD( 81, TotalHands, std::int64_t)                        \
+    FIELD( 82, TotalWins, std::int64_t)                         \
+    FIELD(121, LossStreakCounts, std::int64_t, 10)              \
+    FIELD(122, WinStreakCounts, std::int64_t, 10)               \
+    END()                                                       \
+    GROUP(StrategyStatistics)                                   \
+    FIELD( 90, StrategyCellSpare, double)                       \
+    FIELD( 91, StrategyCellRow, std::int64_t)                   \
+    FIELD( 92, StrategyCellUpCard, std::int64_t)                \
+    FIELD(164, StatisticsRowPrefix, std::string)                \
+    FIELD(165, GroupColumnHands, std::int64_t, 10, 3)           \
+    FIELD(166, GroupColumnWins, std::int64_t, 10, 3)            \
+    FIELD(167, GroupWins, std::int64_t, 3)                      \
+    FIELD(168, GroupHands, std::int64_t, 3)                     \
+    FIELD(169, GroupPercents, double, 3)                        \
+    FIELD(170, StrategyCellPercents, double, 10, 70)            \
+    FIELD(172, StrategyCellWins, std::int64_t, 10, 70)          \
+    FIELD(173, StrategyCellHands, std::int64_t, 10, 70)         \
+    FIELD(174, StrategyCellWinsSnapshot, std::int64_t, 10, 70)  \
+    FIELD(175, StrategyCellHandsSnapshot, std::int64_t, 10, 70) \
+    FIELD(176, StrategyRowWins, std::int64_t, 70)               \
+    FIELD(177, StrategyRowHands, std::int64_t, 70)              \
+    END()
+
+#define BJ_DECLARE_GROUP(group) struct group {
+#define BJ_DECLARE_FIELD(position, name, ...) FieldType<__VA_ARGS__> name{};
+#define BJ_DECLARE_END() };
+BJ_PROGRAM_STATE_FIELDS(BJ_DECLARE_GROUP, BJ_DECLARE_FIELD, BJ_DECLARE_END)
+#undef BJ_DECLARE_GROUP
+#undef BJ_DECLARE_FIELD
+#undef BJ_DECLARE_END
+
 // The one program-wide record. Each group is a sub-record; ProgramState derives from all twelve so
 // that every field is reached by its own name (state.HandCards[k][h]) while the groups stay whole.
-// Arrays are sized upper bound + 1: index 0 exists although most operations start at 1.
-// Two-dimensional arrays keep the index order of their names: HandCards[card][hand],
-// StrategyCellWins[dealerCard][row].
-
-struct WindowState {
-    int StopRequested{};
-    int SimulationStarted{};
-    int CardDisplayEnabled{};
-    int EditedStrategySection{};
-    std::array<std::string, 10> HandCardCaptions{};
-    std::array<std::string, 20> HandCountCaptions{};
-    int SelectedLossIncrement{};
-    int SelectedWinIncrement{};
-    int SelectedScenarioField{};
-    int SelectedAccumulatorBet{};
-    int SelectedAccumulatorLevel{};
-    int HistogramOpen{};
-    int SimulationStatisticsOpen{};
-    int ScenarioDataOpen{};
-    int StrategyStatisticsOpen{};
-    double SimulationSpare{};
-    std::string HelpTopic{};
-    int HelpIndexFirstRecord{};
-    int HelpIndexLastRecord{};
-    double HelpSpare{};
-};
-
-struct ControlFileNames {
-    std::string ControlFileSpare{};
-    std::string StrategyFileName{};
-    std::string ScenarioFileName{};
-    std::string CasinoFileName{};
-};
-
-struct FileSelection {
-    int CasinoFileSelected{};
-    std::string SelectedCasinoFile{};
-    int StrategyFileSelected{};
-    std::string SelectedStrategyFile{};
-    int ScenarioFileSelected{};
-    std::string SelectedScenarioFile{};
-};
-
-struct CasinoRules {
-    int DealerStopRule{};
-    int SplitsAllowed{};
-    int NumberOfDecks{};
-};
-
-struct StrategyTable {
-    std::array<std::string, 71> StrategyRowCells{};
-    std::array<int, 71> StrategyRowKeys{};
-};
-
-struct ScenarioSettings {
-    double Goal{};
-    int MaxHands{};
-    double SequentialLossLimit{};
-    double UpgradeAmount{};
-    std::array<double, 11> LossIncrements{};
-    std::array<double, 11> WinIncrements{};
-    int UpgradeEnabled{};
-    int AccumulatorEnabled{};
-    int ConsecutiveEnabled{};
-    double ScenarioBaseBet{};
-    double ScenarioBuyInAmount{};
-    double ScenarioReservedItem{};
-    std::array<double, 5> ScenarioAccumulatorBets{};
-    std::array<double, 5> ScenarioAccumulatorLevels{};
-    double ScenarioGoal{};
-    double ScenarioSequentialLosses{};
-    double ScenarioUpgrade{};
-    double ScenarioMaximumHands{};
-    std::array<double, 10> ScenarioLossIncrements{};
-    std::array<double, 10> ScenarioWinIncrements{};
-};
-
-struct BettingState {
-    double CurrentBet{};
-    double UpgradeNet{};
-    double UnscaledBaseBet{};
-    double PreviousUnitBet{};
-    double BetMultiplier{};
-    double ScaledAccumulatorLevel1{};
-    double ScaledAccumulatorLevel2{};
-    double ScaledAccumulatorLevel3{};
-    double ScaledAccumulatorLevel4{};
-    double ScaledAccumulatorLevel5{};
-    double UnitBet{};
-    double ScaledBaseBet{};
-    double ScaledAccumulatorBet1{};
-    double ScaledAccumulatorBet2{};
-    double ScaledAccumulatorBet3{};
-    double ScaledAccumulatorBet4{};
-    double ScaledAccumulatorBet5{};
-    double BettingSpare{};
-    double UnscaledAccumulatorBet1{};
-    double UnscaledAccumulatorBet2{};
-    double UnscaledAccumulatorBet3{};
-    double UnscaledAccumulatorBet4{};
-    double UnscaledAccumulatorBet5{};
-    double UnscaledAccumulatorLevel1{};
-    double UnscaledAccumulatorLevel2{};
-    double UnscaledAccumulatorLevel3{};
-    double UnscaledAccumulatorLevel4{};
-    double UnscaledAccumulatorLevel5{};
-    int UpgradeFactor{};
-};
-
-struct Bankroll {
-    double Accumulator{};
-    double PlayerBankroll{};
-    double BuyIn{};
-    double BankrollFloor{};
-};
-
-struct ShoeState {
-    int ReshuffleCount{};
-    int ShoePosition{};
-    int ShoeDeckCount{};
-    double ShoeSpare1{};
-    double ShoeSpare2{};
-    double ShoeSpare3{};
-    double ShoeSpare4{};
-    double ShoeSpare5{};
-    double ShoeSpare6{};
-    int DiscardCount{};
-    int BurnEndPosition{};
-    int CutCardPosition{};
-    std::array<int, 521> ShoeSpareCards{};
-    std::array<int, 521> Shoe{};
-    std::array<int, 521> DiscardTray{};
-    std::array<int, 521> ShuffleWorkArea{};
-    std::array<int, 521> ShuffleStub{};
-};
-
-struct RoundState {
-    int CurrentHand{};
-    int HandsInPlay{};
-    int PlayerCardCount{};
-    int DisplayCardIndex{};
-    int HardTotal{};
-    int SoftTotal{};
-    int DealerCardCount{};
-    int PlayerTurnOver{};
-    int HandBusted{};
-    double RoundSpare1{};
-    double RoundSpare2{};
-    double RoundSpare3{};
-    std::array<std::string, 16> HandOutcomeTexts{};
-    std::string HandNote{};
-    int SplitHands{};
-    int AcesSplit{};
-    int HandDoubled{};
-    int HandStoodSoft{};
-    int HandIsBlackjack{};
-    int DealerHasBlackjack{};
-    int HandWasSplit{};
-    int SettledHandResult{};
-    int SettledHandHardTotal{};
-    int SettledHandSoftTotal{};
-    std::array<std::array<int, 16>, 16> HandCards{};
-    std::array<int, 16> DealerCards{};
-    std::array<std::array<int, 16>, 16> HandCardPictures{};
-    std::array<std::array<int, 16>, 16> HandCardSuits{};
-    std::array<int, 16> DealerCardPictures{};
-    std::array<int, 16> DealerCardSuits{};
-    std::array<int, 16> HandCardCounts{};
-    std::array<int, 16> HandHardTotals{};
-    std::array<int, 16> HandSoftTotals{};
-    std::array<int, 16> HandBlackjackFlags{};
-    std::array<int, 16> HandDoubledFlags{};
-    std::array<int, 16> HandResultCodes{};
-    std::array<int, 16> HandSoftStandFlags{};
-    int ActiveHand{};
-};
-
-struct SimulationStatistics {
-    double MaxNet{};
-    std::int64_t LastConsecutiveWins{};
-    int LastWinDoubled{};
-    std::int64_t HandBusts{};
-    std::int64_t DealerBusts{};
-    std::int64_t HandWins{};
-    std::int64_t Pushes{};
-    double OutcomeSpare{};
-    std::int64_t DealerWins{};
-    std::int64_t DoubleDownWins{};
-    std::int64_t DoubleDownHands{};
-    std::int64_t SoftStandWins{};
-    std::int64_t SoftStandHands{};
-    std::int64_t ConsecutiveLosses{};
-    std::int64_t ConsecutiveWins{};
-    std::int64_t MaxConsecutiveLosses{};
-    std::int64_t MaxConsecutiveWins{};
-    double MaxAccumulator{};
-    std::int64_t RunResultsCount{};
-    std::int64_t TotalHands{};
-    std::int64_t TotalWins{};
-    std::array<std::int64_t, 11> LossStreakCounts{};
-    std::array<std::int64_t, 11> WinStreakCounts{};
-};
-
-struct StrategyStatistics {
-    double StrategyCellSpare{};
-    std::int64_t StrategyCellRow{};
-    std::int64_t StrategyCellUpCard{};
-    std::string StatisticsRowPrefix{};
-    std::array<std::array<std::int64_t, 4>, 11> GroupColumnHands{};
-    std::array<std::array<std::int64_t, 4>, 11> GroupColumnWins{};
-    std::array<std::int64_t, 4> GroupWins{};
-    std::array<std::int64_t, 4> GroupHands{};
-    std::array<double, 4> GroupPercents{};
-    std::array<std::array<double, 71>, 11> StrategyCellPercents{};
-    std::array<std::array<std::int64_t, 71>, 11> StrategyCellWins{};
-    std::array<std::array<std::int64_t, 71>, 11> StrategyCellHands{};
-    std::array<std::array<std::int64_t, 71>, 11> StrategyCellWinsSnapshot{};
-    std::array<std::array<std::int64_t, 71>, 11> StrategyCellHandsSnapshot{};
-    std::array<std::int64_t, 71> StrategyRowWins{};
-    std::array<std::int64_t, 71> StrategyRowHands{};
-};
-
-struct ProgramState : WindowState, ControlFileNames, FileSelection, CasinoRules, StrategyTable, ScenarioSettings, BettingState, Bankroll, ShoeState, RoundState, SimulationStatistics, StrategyStatistics {};
+struct ProgramState : WindowState, ControlFileNames, FileSelection, CasinoRules, StrategyTable, ScenarioSettings,
+                      BettingState, Bankroll, ShoeState, RoundState, SimulationStatistics, StrategyStatistics {};
 
 }  // namespace bj

@@ -1,0 +1,3 @@
+#include "forms.h"
+#include "toolkit/qt/QtBackend.h"
+#include "interactive/Register.h"

@@ -1,0 +1,3 @@
+#include "control/ControlFiles.h"
+#include "stats/DisplayWindows.h"
+#include "state/Files.h"

@@ -1,0 +1,3 @@
+#include "toolkit/toolkit.h"
+#include "state/ProgramState.h"
+#include <QWidget>
