@@ -3,7 +3,7 @@
 #include <string>
 
 #include "control/ControlFiles.h"
-#include "editors/frmCasino.h"
+#include "editors/PlayWindowPicks.h"
 #include "engine/Engine.h"
 #include "interactive/InteractiveData.h"
 #include "simulation/frmCards.h"
@@ -284,11 +284,7 @@ void frmInteractive::RestartInteractive_Click() { Restart(); }
 void frmInteractive::SelectCasino() {
     ProgramState& st = state();
     CloseCasinoRulesWindow(app());
-    auto& casino = app().form<frmCasino>();
-    casino.hide();
-    casino.SelectCasinoFile();
-    st.CasinoFileName = st.CasinoFileSelected == 1 ? st.SelectedCasinoFile : std::string(kDefaultCasinoName);
-    casino.unload();
+    st.CasinoFileName = PickCasinoFileForPlay(app()).value_or(std::string(kDefaultCasinoName));
     const bool written = writeRegistry(registryNamesOf(st));
     Restart();
     if (!written) {

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "editors/frmCasino.h"
-#include "editors/frmScenario.h"
-#include "editors/frmStrategy.h"
 #include "control/ControlFiles.h"
+#include "editors/PlayWindowPicks.h"
 #include "engine/Engine.h"
 #include "stats/DisplayWindows.h"
 #include "state/NumberFormat.h"
@@ -341,33 +339,17 @@ void frmSimulation::mnuBJSel_Click(int index) {
     mnuBJ[1].setEnabled(true);
     mnuBJ[2].setEnabled(false);
 
-    // Each pick runs through the editor window that owns it, loaded hidden and unloaded again.
     switch (index) {
-        case 0: {
-            auto& w = app().form<frmStrategy>();
-            w.hide();
-            w.SelectStrategyFile();
-            st.StrategyFileName = st.StrategyFileSelected == 1 ? st.SelectedStrategyFile : "BaseStrategy";
-            w.unload();
+        case 0:
+            st.StrategyFileName = PickStrategyFileForPlay(app()).value_or(std::string(kDefaultStrategyName));
             break;
-        }
-        case 1: {
-            auto& w = app().form<frmScenario>();
-            w.hide();
-            w.SelectScenarioFile();
-            st.ScenarioFileName = st.ScenarioFileSelected == 1 ? st.SelectedScenarioFile : "BaseScenario";
-            w.unload();
+        case 1:
+            st.ScenarioFileName = PickScenarioFileForPlay(app()).value_or(std::string(kDefaultScenarioName));
             break;
-        }
-        case 2: {
+        case 2:
             CloseCasinoRulesWindow(app());
-            auto& w = app().form<frmCasino>();
-            w.hide();
-            w.SelectCasinoFile();
-            st.CasinoFileName = st.CasinoFileSelected == 1 ? st.SelectedCasinoFile : "BaseCasino";
-            w.unload();
+            st.CasinoFileName = PickCasinoFileForPlay(app()).value_or(std::string(kDefaultCasinoName));
             break;
-        }
         default:
             return;
     }
