@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -82,6 +83,27 @@ TEST_F(InteractiveTest, DesignCaptionsColoursAndPlaces) {
     EXPECT_EQ(w.HScroll1.max(), 1000);
     EXPECT_EQ(w.scrHandSplit.orientation(), tk::Orientation::Vertical);
     EXPECT_EQ(w.scrHandSplit.max(), 15);
+}
+
+// What lies over what, and where the focus moves, follow the order the controls are made in: the
+// interactive's cards under its row headings and the simulation's over them, the boxes and buttons
+// in each design's order.
+TEST_F(InteractiveTest, BothPlayWindowsMakeTheTableInTheirDesignsOrder) {
+    const std::vector<std::string> watched{"Label1", "Image1", "txtHandCount", "txtDealerCount", "txtEvaluation",
+                                           "txtStrategy", "comSplit", "comSingle"};
+    const auto order = [&watched](const tk::Form& f) {
+        std::vector<std::string> seen;
+        for (const tk::Control* c : f.controls())
+            if (std::find(watched.begin(), watched.end(), c->name()) != watched.end() &&
+                std::find(seen.begin(), seen.end(), c->name()) == seen.end())
+                seen.push_back(c->name());
+        return seen;
+    };
+    EXPECT_EQ(order(open()), (std::vector<std::string>{"Image1", "Label1", "txtEvaluation", "txtHandCount",
+                                                        "txtDealerCount", "comSplit"}));
+    EXPECT_EQ(order(app.form<bj::frmSimulation>()),
+              (std::vector<std::string>{"Label1", "Image1", "txtHandCount", "txtDealerCount", "txtEvaluation",
+                                        "txtStrategy", "comSingle"}));
 }
 
 TEST_F(InteractiveTest, MenusInOrderAndNeverDisabled) {
