@@ -78,6 +78,8 @@ void frmCasino::Form_Load() {
     SetCasinoOptionButtons();
 }
 
+void frmCasino::Form_Activate() { SetCasinoOptionButtons(); }
+
 void frmCasino::SelectCasinoFile() {
     ProgramState& st = state();
     st.CasinoFileSelected = 0;

@@ -25,6 +25,9 @@ public:
     tk::MenuItem CasinoHelp{*this, "CasinoHelp", "Help"};
 
     void Form_Load() override;
+    // The buttons follow the rules in memory, which the main window's activation and the play
+    // windows' picks may have changed since: the window shows what its Save writes.
+    void Form_Activate() override;
 
     // Shows the open dialog for "*.cas" and, on an accepted name, reads the file's three rules
     // into CasinoRules (all or nothing). Afterwards CasinoFileSelected is 1 and SelectedCasinoFile
@@ -38,8 +41,6 @@ public:
     void optDecks_Click(int index);
     void mnuCasino_Click(int index);
     void CasinoHelp_Click();
-
-private:
 };
 
 }  // namespace bj

@@ -1,9 +1,12 @@
 #include "interactive/frmInteractive.h"
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "control/ControlFiles.h"
-#include "editors/frmCasino.h"
+#include "editors/PlayWindowPicks.h"
 #include "engine/Engine.h"
 #include "interactive/InteractiveData.h"
 #include "simulation/frmCards.h"
@@ -15,33 +18,15 @@ namespace bj {
 
 namespace {
 
-const tk::Color kDarkGreen{0, 128, 0};
-const tk::Color kValueGreen{0, 192, 0};
-const tk::Color kBrightGreen{0, 255, 0};
-
-const tk::Font kCourier{"Courier", 9.75, false, false, false};
-const tk::Font kHeading{"Copperplate Gothic Bold", 18, true, false, false};
-constexpr int kTwoLines = 480;
-
 // The strategy table serves only the strategy statistics here, and always comes from the default
 // file, whatever the registry names.
 constexpr std::string_view kInteractiveStrategyFile = "BaseStrategy.str";
 
-void captionLabel(tk::Label& l, int left, int top, int width, int height, const char* text) {
-    l.move(left, top, width, height);
-    l.setCaption(text);
-    l.setBackColor(kDarkGreen);
-}
-
-void valueLabel(tk::Label& l, int left, int top, int width, int height, const char* text) {
-    l.move(left, top, width, height);
-    l.setCaption(text);
-    l.setBackColor(kValueGreen);
-}
-
-void button(tk::CommandButton& b, int left, int top, int width, int height, const char* caption) {
-    b.move(left, top, width, height);
+// The round's buttons stand in one column at the table's right.
+void button(tk::CommandButton& b, int top, int height, const char* caption, std::function<void()> click) {
+    b.move(8280, top, 975, height);
     b.setCaption(caption);
+    b.onClick = std::move(click);
 }
 
 }  // namespace
@@ -56,110 +41,34 @@ struct frmInteractive::EngineSide {
     EngineContext ctx;
 };
 
-tk::ControlArray<tk::PictureBox> frmInteractive::cardRow(const char* name, bool dealerRow) {
-    tk::ControlArray<tk::PictureBox> row;
-    for (int i = 0; i < 15; ++i) {
-        tk::PictureBox& p = row.add(*this, name);
-        const CardBox b = cardBox(i, 3, dealerRow);
-        p.move(b.left, b.top, b.width, b.height);
-        p.setStretch(true);
-        p.setVisible(false);
-    }
-    return row;
-}
-
-frmInteractive::frmInteractive(tk::Application& app) : tk::Form(app, kName) {
+frmInteractive::frmInteractive(tk::Application& app) : TableForm(app, kName, TableWindow::Interactive) {
     setCaption("Interactive");
-    setWindowState(tk::WindowState::Maximized);
-    setMaxButton(false);
-    move(1470, 1650, 6975, 5070);
-    setBackColor(kDarkGreen);
-    setFont(kCourier);
-    setScaleMode(tk::ScaleMode::Characters);
 
-    Label1.move(120, 120, 2175, 495);
-    Label1.setCaption("Player");
-    Label1.setFont(kHeading);
-    Label1.setBackColor(kDarkGreen);
-    Label4.move(120, 2400, 1935, 495);
-    Label4.setCaption("Dealer");
-    Label4.setFont(kHeading);
-    Label4.setBackColor(kDarkGreen);
+    button(comSplit, 2160, 375, "Split", [this] { comSplit_Click(); });
+    button(comDD, 2640, 615, "Double Down", [this] { comDD_Click(); });
+    button(comHit, 3360, 375, "Hit", [this] { comHit_Click(); });
+    button(comStay, 3840, 375, "Stay", [this] { comStay_Click(); });
+    button(comDeal, 4320, 375, "Deal", [this] { comDeal_Click(); });
 
-    lblSplit.move(2520, 240, 4335, 255);
-    lblSplit.setBackColor(kDarkGreen);
-    lblHandSplit.move(240, 960, 255, 255);
-    lblHandSplit.setCaption("12");
-    lblHandSplit.setBackColor(kDarkGreen);
-    scrHandSplit.move(240, 1320, 255, 495);
-    scrHandSplit.setMin(1);
-    scrHandSplit.setMax(15);
-    scrHandSplit.setValue(1);
-
-    txtEvaluation.move(1560, 1320, 2055, 285);
-    txtEvaluation.setBackColor(kBrightGreen);
-    txtHandCount.move(3720, 1320, 2775, 285);
-    txtHandCount.setText("Text1");
-    txtDealerCount.move(3720, 3600, 2775, 285);
-    txtDealerCount.setText("Text1");
-
-    button(comSplit, 8280, 2160, 975, 375, "Split");
-    button(comDD, 8280, 2640, 975, 615, "Double Down");
-    button(comHit, 8280, 3360, 975, 375, "Hit");
-    button(comStay, 8280, 3840, 975, 375, "Stay");
-    button(comDeal, 8280, 4320, 975, 375, "Deal");
-
-    // Two-line captions get the height two lines of the installed monospace font need (480 twips,
-    // up to the next row) where the design had 375.
-    captionLabel(lblConLoss, 360, 4920, 1455, 495, "Consecutive Losses");
-    valueLabel(ConLoss, 1920, 4920, 375, 255, "0");
-    captionLabel(lblConWin, 360, 5400, 1455, kTwoLines, "Consecutive Wins");
-    valueLabel(ConWin, 1920, 5400, 375, 255, "0");
-    captionLabel(lblGcumPrevious, 2400, 4920, 975, kTwoLines, "Previous Acum");
-    valueLabel(GcumPrevious, 3480, 4920, 975, 255, "0");
-    captionLabel(lblGcumCurrent, 2400, 5400, 975, kTwoLines, "Current Acum");
-    valueLabel(GcumCurrent, 3480, 5400, 975, 255, "0");
-    captionLabel(lblGnetPrvious, 4560, 4920, 975, kTwoLines, "Previous Net");
-    valueLabel(GnetPrevious, 5640, 4920, 975, 255, "0");
-    captionLabel(lblGnetCurrent, 4560, 5400, 975, kTwoLines, "Current Net");
-    valueLabel(GnetCurrent, 5640, 5400, 975, 255, "0");
-    captionLabel(lblGbetCurrent, 7200, 4920, 1215, kTwoLines, "Current Bet");
-    valueLabel(GbetCurrent, 8280, 4920, 975, 255, "0");
-    captionLabel(lblGbetNext, 7200, 5400, 975, 255, "Next Bet");
-    valueLabel(GbetNext, 8280, 5400, 975, 255, "5");
+    layOutCurrentAcumCaption(lblGcumCurrent);
     HScroll1.move(8280, 5760, 975, 255);
     HScroll1.setMin(1);
     HScroll1.setMax(1000);
     HScroll1.setValue(1);
-    captionLabel(Label2, 240, 5880, 2655, 255, "Percent of Shoe Used");
-    valueLabel(lblPctShoe, 3000, 5880, 495, 255, "Label3");
-    captionLabel(ReshufInd, 5280, 5880, 375, 255, "");
+    HScroll1.onChange = [this] { HScroll1_Change(); };
 
+    mnuInter.onClick([this](int i) { mnuInter_Click(i); });
     RestartInteractive.onClick = [this] { RestartInteractive_Click(); };
     SaveData.onClick = [this] { SaveData_Click(); };
     RecallData.onClick = [this] { RecallData_Click(); };
-    mnuInter.onClick([this](int i) { mnuInter_Click(i); });
     mnuIntDisplay.onClick([this](int i) { mnuIntDisplay_Click(i); });
     InteractivePrimaryHelp.onClick = [this] { InteractivePrimaryHelp_Click(); };
     InteractiveQuickHelp.onClick = [this] { InteractiveQuickHelp_Click(); };
-    HScroll1.onChange = [this] { HScroll1_Change(); };
-    scrHandSplit.onChange = [this] { scrHandSplit_Change(); };
-    comDeal.onClick = [this] { comDeal_Click(); };
-    comHit.onClick = [this] { comHit_Click(); };
-    comDD.onClick = [this] { comDD_Click(); };
-    comSplit.onClick = [this] { comSplit_Click(); };
-    comStay.onClick = [this] { comStay_Click(); };
 
     engine_ = std::make_unique<EngineSide>(*this);
 }
 
 frmInteractive::~frmInteractive() = default;
-
-TableControls frmInteractive::table() {
-    return TableControls{Image1, Image2, txtHandCount, txtDealerCount, txtEvaluation,
-                         GcumPrevious, GnetPrevious, GbetCurrent, GcumCurrent, GnetCurrent,
-                         GbetNext, ConLoss, ConWin, ReshufInd, lblPctShoe};
-}
 
 void frmInteractive::draw(int action) { engine_->display.UpdateTableDisplay(action); }
 
@@ -284,11 +193,7 @@ void frmInteractive::RestartInteractive_Click() { Restart(); }
 void frmInteractive::SelectCasino() {
     ProgramState& st = state();
     CloseCasinoRulesWindow(app());
-    auto& casino = app().form<frmCasino>();
-    casino.hide();
-    casino.SelectCasinoFile();
-    st.CasinoFileName = st.CasinoFileSelected == 1 ? st.SelectedCasinoFile : std::string(kDefaultCasinoName);
-    casino.unload();
+    st.CasinoFileName = PickCasinoFileForPlay(app()).value_or(std::string(kDefaultCasinoName));
     const bool written = writeRegistry(registryNamesOf(st));
     Restart();
     if (!written) {
@@ -303,13 +208,13 @@ void frmInteractive::mnuInter_Click(int index) {
 }
 
 void frmInteractive::mnuIntDisplay_Click(int index) {
-    switch (index) {
-        case 0: OpenDisplayWindow(app(), DisplayWindow::SimulationStatistics); break;
-        case 1: OpenDisplayWindow(app(), DisplayWindow::Histogram); break;
-        case 2: OpenDisplayWindow(app(), DisplayWindow::StrategyStatistics); break;
-        case 3: ShowCasinoRulesWindow(app()); break;
-        default: break;
-    }
+    // Items 0 to 2 open the grid windows, item 3 the casino rules.
+    constexpr DisplayWindow grids[] = {DisplayWindow::SimulationStatistics, DisplayWindow::Histogram,
+                                       DisplayWindow::StrategyStatistics};
+    if (index >= 0 && index < 3)
+        OpenDisplayWindow(app(), grids[index]);
+    else if (index == 3)
+        ShowCasinoRulesWindow(app());
 }
 
 void frmInteractive::HScroll1_Change() {
@@ -336,15 +241,9 @@ void frmInteractive::RecallData_Click() {
     lblSplit.setVisible(true);
 }
 
-void frmInteractive::InteractivePrimaryHelp_Click() {
-    state().HelpTopic = "#Interactive#";
-    app().show("frmBJHelp");
-}
+void frmInteractive::InteractivePrimaryHelp_Click() { showHelp("#Interactive#"); }
 
-void frmInteractive::InteractiveQuickHelp_Click() {
-    state().HelpTopic = "#InteractiveQuick#";
-    app().show("frmBJHelp");
-}
+void frmInteractive::InteractiveQuickHelp_Click() { showHelp("#InteractiveQuick#"); }
 
 // ---- The round --------------------------------------------------------------------------------
 
@@ -575,25 +474,13 @@ void frmInteractive::EndRound() {
 // The hand browser: shows one hand of the round; during the player's turn only the hand in play
 // can take actions.
 void frmInteractive::scrHandSplit_Change() {
-    ProgramState& st = state();
-    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
-    st.CurrentHand = scrHandSplit.value();
-    if (st.CurrentHand > st.HandsInPlay) {
-        scrHandSplit.setValue(st.HandsInPlay);
-        st.CurrentHand = st.HandsInPlay;
-    }
-    lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
-    const int h = st.CurrentHand;
-    st.HardTotal = st.HandHardTotals[h];
-    st.SoftTotal = st.HandSoftTotals[h];
-    const int n = st.HandCardCounts[h];
-    for (st.PlayerCardCount = 1; st.PlayerCardCount <= n; ++st.PlayerCardCount) draw(kShowPlayerHand);
-    st.PlayerCardCount = n;
+    if (!showBrowsedHand()) return;
+    const ProgramState& st = state();
     if (st.PlayerTurnOver == 1) {
         draw(kShowOutcome);
         return;
     }
-    if (h != st.ActiveHand) {
+    if (st.CurrentHand != st.ActiveHand) {
         for (tk::CommandButton* b : {&comDeal, &comSplit, &comDD, &comHit, &comStay}) b->setEnabled(false);
         return;
     }

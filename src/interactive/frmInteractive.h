@@ -1,10 +1,9 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 
-#include "simulation/TableDisplay.h"
+#include "simulation/TableForm.h"
 #include "toolkit/toolkit.h"
 
 namespace bj {
@@ -12,49 +11,21 @@ namespace bj {
 // The interactive table: the user deals, hits, stays, doubles down and splits under the current
 // casino's rules, with the bet taken from a scroll bar. The round runs on the engine's operations
 // and the shared table display; the window keeps no state beyond what its controls show.
-class frmInteractive : public tk::Form {
+class frmInteractive : public TableForm {
 public:
     static constexpr const char* kName = "frmInteractive";
     explicit frmInteractive(tk::Application& app);
     ~frmInteractive() override;
 
-    // Card boxes first, so every other control lies above the cards.
-    tk::ControlArray<tk::PictureBox> Image1 = cardRow("Image1", false);
-    tk::ControlArray<tk::PictureBox> Image2 = cardRow("Image2", true);
-
-    tk::Label Label1{*this, "Label1"};
-    tk::Label Label4{*this, "Label4"};
-    tk::Label lblSplit{*this, "lblSplit"};
-    tk::Label lblHandSplit{*this, "lblHandSplit"};
-    tk::ScrollBar scrHandSplit{*this, "scrHandSplit", tk::Orientation::Vertical};
-    tk::TextBox txtEvaluation{*this, "txtEvaluation"};
-    tk::TextBox txtHandCount{*this, "txtHandCount"};
-    tk::TextBox txtDealerCount{*this, "txtDealerCount"};
+    // The round's five buttons, in one column at the table's right.
     tk::CommandButton comSplit{*this, "comSplit"};
     tk::CommandButton comDD{*this, "comDD"};
     tk::CommandButton comHit{*this, "comHit"};
     tk::CommandButton comStay{*this, "comStay"};
     tk::CommandButton comDeal{*this, "comDeal"};
-    tk::Label lblConLoss{*this, "lblConLoss"};
-    tk::Label ConLoss{*this, "ConLoss"};
-    tk::Label lblConWin{*this, "lblConWin"};
-    tk::Label ConWin{*this, "ConWin"};
-    tk::Label lblGcumPrevious{*this, "lblGcumPrevious"};
-    tk::Label GcumPrevious{*this, "GcumPrevious"};
+    // "Current Acum", and the bar that sets the next bet.
     tk::Label lblGcumCurrent{*this, "lblGcumCurrent"};
-    tk::Label GcumCurrent{*this, "GcumCurrent"};
-    tk::Label lblGnetPrvious{*this, "lblGnetPrvious"};
-    tk::Label GnetPrevious{*this, "GnetPrevious"};
-    tk::Label lblGnetCurrent{*this, "lblGnetCurrent"};
-    tk::Label GnetCurrent{*this, "GnetCurrent"};
-    tk::Label lblGbetCurrent{*this, "lblGbetCurrent"};
-    tk::Label GbetCurrent{*this, "GbetCurrent"};
-    tk::Label lblGbetNext{*this, "lblGbetNext"};
-    tk::Label GbetNext{*this, "GbetNext"};
     tk::ScrollBar HScroll1{*this, "HScroll1", tk::Orientation::Horizontal};
-    tk::Label Label2{*this, "Label2"};
-    tk::Label lblPctShoe{*this, "lblPctShoe"};
-    tk::Label ReshufInd{*this, "ReshufInd"};
 
     // Menus, in menu-bar order: "Interactive", "Display Data", "Select Casino", then "Help".
     tk::ControlArray<tk::MenuItem> mnuInter =
@@ -86,17 +57,12 @@ public:
     void comDD_Click();
     void comSplit_Click();
     void comStay_Click();
-    void scrHandSplit_Change();
+    void scrHandSplit_Change() override;
     // The end of a round: judged, settled, collected, reshuffled when due, display windows
     // refreshed. Bound to no control.
     void EndRound();
 
-    // This window's table controls, for the table display.
-    TableControls table();
-
 private:
-    tk::ControlArray<tk::PictureBox> cardRow(const char* name, bool dealerRow);
-
     // Start of play; false when the registry, the casino file or "BaseStrategy.str" could not be
     // read: lblSplit then names the file and Deal stays disabled.
     bool StartPlay();

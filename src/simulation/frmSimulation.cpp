@@ -1,11 +1,10 @@
 #include "simulation/frmSimulation.h"
 
 #include <string>
+#include <tuple>
 
-#include "editors/frmCasino.h"
-#include "editors/frmScenario.h"
-#include "editors/frmStrategy.h"
 #include "control/ControlFiles.h"
+#include "editors/PlayWindowPicks.h"
 #include "engine/Engine.h"
 #include "stats/DisplayWindows.h"
 #include "state/NumberFormat.h"
@@ -14,30 +13,7 @@ namespace bj {
 
 namespace {
 
-const tk::Color kDarkGreen{0, 128, 0};
-const tk::Color kValueGreen{0, 192, 0};
-const tk::Color kBrightGreen{0, 255, 0};
-const tk::Color kBlack{0, 0, 0};
-
-const tk::Font kCourier{"Courier", 9.75, false, false, false};
-const tk::Font kHeading{"Copperplate Gothic Bold", 18, true, false, false};
 const tk::Font kButton{"MS Sans Serif", 8.25, false, false, false};
-
-void captionLabel(tk::Label& l, int left, int top, int width, int height, const char* text) {
-    l.move(left, top, width, height);
-    l.setCaption(text);
-    l.setBackColor(kDarkGreen);
-    l.setForeColor(kBlack);
-}
-
-void valueLabel(tk::Label& l, int left, int top, int width, int height, const char* text) {
-    l.move(left, top, width, height);
-    l.setCaption(text);
-    l.setBackColor(kValueGreen);
-    l.setForeColor(kBlack);
-}
-
-constexpr int kTwoLines = 480;
 
 // Display Data items: 0 and 1 switch the card display, 5 is "Strategy Statistics".
 constexpr int kStrategyStatisticsItem = 5;
@@ -88,112 +64,37 @@ struct frmSimulation::EngineSide final : SimulationControls {
     EngineContext ctx;
 };
 
-tk::ControlArray<tk::PictureBox> frmSimulation::cardRow(const char* name, int left, int top) {
-    tk::ControlArray<tk::PictureBox> row;
-    for (int i = 0; i < 15; ++i) {
-        tk::PictureBox& p = row.add(*this, name);
-        p.move(left + 360 * i, top, 375, 495);
-        p.setStretch(true);
-    }
-    return row;
-}
-
-frmSimulation::frmSimulation(tk::Application& app) : tk::Form(app, kName) {
+frmSimulation::frmSimulation(tk::Application& app) : TableForm(app, kName, TableWindow::Simulation) {
     setCaption("Simulation");
-    setWindowState(tk::WindowState::Maximized);
-    setMaxButton(false);
-    move(1470, 1650, 6975, 5070);
-    setBackColor(kDarkGreen);
-    setForeColor(kBlack);
-    setFont(kCourier);
-    setScaleMode(tk::ScaleMode::Characters);
-
-    Label1.move(240, 120, 2175, 495);
-    Label1.setCaption("Player");
-    Label1.setFont(kHeading);
-    Label1.setBackColor(kDarkGreen);
-    Label4.move(240, 2400, 1935, 495);
-    Label4.setCaption("Dealer");
-    Label4.setFont(kHeading);
-    Label4.setBackColor(kDarkGreen);
-
-    txtHandCount.move(3840, 1800, 2655, 285);
-    txtHandCount.setText("Text1");
-    txtDealerCount.move(3840, 3960, 2655, 285);
-    txtDealerCount.setText("Text1");
-    txtEvaluation.move(1680, 1800, 2055, 285);
-    txtEvaluation.setText("Text1");
-    txtEvaluation.setBackColor(kBrightGreen);
     txtStrategy.move(3120, 1200, 2295, 285);
     txtStrategy.setText("Text1");
+    layOutCurrentAcumCaption(Label5);
 
-    lblSplit.move(2760, 240, 4095, 255);
-    lblSplit.setBackColor(kDarkGreen);
-    lblHandSplit.move(240, 840, 255, 255);
-    lblHandSplit.setCaption("12");
-    lblHandSplit.setBackColor(kDarkGreen);
-    scrHandSplit.move(240, 1200, 255, 495);
-    scrHandSplit.setMin(1);
-    scrHandSplit.setMax(15);
-    scrHandSplit.setValue(1);
-
-    // The money captions wrap onto two lines; they are given the height of two lines of the
-    // installed monospace font (480 twips, up to the next row) where the design had 375.
-    captionLabel(lblGcumPrevious, 2400, 5160, 975, kTwoLines, "Previous Acum");
-    valueLabel(GcumPrevious, 3480, 5160, 975, 255, "0");
-    captionLabel(lblGnetPrvious, 4560, 5160, 975, kTwoLines, "Previous Net");
-    valueLabel(GnetPrevious, 5640, 5160, 975, 255, "0");
-    captionLabel(lblGbetCurrent, 6720, 5160, 975, kTwoLines, "Current Bet");
-    valueLabel(GbetCurrent, 7800, 5160, 975, 255, "0");
-    captionLabel(Label5, 2400, 5640, 975, kTwoLines, "Current Acum");
-    valueLabel(GcumCurrent, 3480, 5640, 975, 255, "0");
-    captionLabel(lblGnetCurrent, 4560, 5640, 975, kTwoLines, "Current Net");
-    valueLabel(GnetCurrent, 5640, 5640, 975, 255, "0");
-    captionLabel(lblGbetNext, 6720, 5640, 975, kTwoLines, "Next Bet");
-    valueLabel(GbetNext, 7800, 5640, 975, 255, "0");
-    captionLabel(lblConLoss, 240, 5160, 1455, 495, "Consecutive Losses");
-    valueLabel(ConLoss, 1680, 5160, 375, 255, "0");
-    captionLabel(lblConWin, 240, 5640, 1455, 495, "Consecutive Wins");
-    valueLabel(ConWin, 1680, 5640, 375, 255, "0");
-    captionLabel(Label2, 240, 6120, 2535, 255, "Percent of Shoe Used");
-    valueLabel(lblPctShoe, 2880, 6120, 375, 255, "Label3");
-    captionLabel(ReshufInd, 9000, 4920, 375, 255, "");
-    ReshufInd.setEnabled(false);
-
-    comSingle.move(7440, 120, 735, 375);
-    comSingle.setCaption("Another");
-    comSingle.setFont(kButton);
-    ComEndCont.move(7800, 120, 1455, 375);
-    ComEndCont.setCaption("End Continuous");
-    ComEndCont.setFont(kButton);
-    comSingleStop.move(8160, 120, 1095, 375);
-    comSingleStop.setCaption("Stop Single");
-    comSingleStop.setFont(kButton);
+    // The run buttons, each on its click.
+    const std::tuple<tk::CommandButton*, int, int, const char*, void (frmSimulation::*)()> buttons[] = {
+        {&comSingle, 7440, 735, "Another", &frmSimulation::comSingle_Click},
+        {&ComEndCont, 7800, 1455, "End Continuous", &frmSimulation::ComEndCont_Click},
+        {&comSingleStop, 8160, 1095, "Stop Single", &frmSimulation::comSingleStop_Click}};
+    for (const auto& [b, left, width, caption, click] : buttons) {
+        b->move(left, 120, width, 375);
+        b->setCaption(caption);
+        b->setFont(kButton);
+        b->onClick = [this, click = click] { (this->*click)(); };
+    }
 
     Timer1.setInterval(10);
     Timer1.setEnabled(false);
+    Timer1.onTimer = [this] { Timer1_Timer(); };
 
     mnuBJSel.onClick([this](int i) { mnuBJSel_Click(i); });
     mnuBJRun.onClick([this](int i) { mnuBJRun_Click(i); });
     mnuBJDisplay.onClick([this](int i) { mnuBJDisplay_Click(i); });
-    comSingle.onClick = [this] { comSingle_Click(); };
-    comSingleStop.onClick = [this] { comSingleStop_Click(); };
-    ComEndCont.onClick = [this] { ComEndCont_Click(); };
-    Timer1.onTimer = [this] { Timer1_Timer(); };
-    scrHandSplit.onChange = [this] { scrHandSplit_Change(); };
     SimulationPrimaryHelp.onClick = [this] { SimulationPrimaryHelp_Click(); };
     SimulationQuickHelp.onClick = [this] { SimulationQuickHelp_Click(); };
-
     engine_ = std::make_unique<EngineSide>(*this);
 }
 
 frmSimulation::~frmSimulation() = default;
-
-TableControls frmSimulation::table() {
-    return TableControls{Image1, Image2, txtHandCount, txtDealerCount, txtEvaluation,
-                         GcumPrevious, GnetPrevious, GbetCurrent, GcumCurrent, GnetCurrent,
-                         GbetNext, ConLoss, ConWin, ReshufInd, lblPctShoe};
-}
 
 void frmSimulation::hideTableTexts() {
     lblSplit.setVisible(false);
@@ -215,10 +116,9 @@ void frmSimulation::Form_Load() {
     st.StopRequested = 0;
     st.SimulationStarted = 0;
     st.CardDisplayEnabled = 1;
-    st.HistogramOpen = 0;
-    st.SimulationStatisticsOpen = 0;
-    st.ScenarioDataOpen = 0;
-    st.StrategyStatisticsOpen = 0;
+    for (DisplayWindow d : {DisplayWindow::Histogram, DisplayWindow::SimulationStatistics, DisplayWindow::ScenarioData,
+                            DisplayWindow::StrategyStatistics})
+        DisplayWindowOpenFlag(app(), d) = 0;
     hideTableTexts();
     mnuBJDisplay[0].setEnabled(true);
     mnuBJDisplay[1].setEnabled(false);
@@ -341,33 +241,17 @@ void frmSimulation::mnuBJSel_Click(int index) {
     mnuBJ[1].setEnabled(true);
     mnuBJ[2].setEnabled(false);
 
-    // Each pick runs through the editor window that owns it, loaded hidden and unloaded again.
     switch (index) {
-        case 0: {
-            auto& w = app().form<frmStrategy>();
-            w.hide();
-            w.SelectStrategyFile();
-            st.StrategyFileName = st.StrategyFileSelected == 1 ? st.SelectedStrategyFile : "BaseStrategy";
-            w.unload();
+        case 0:
+            st.StrategyFileName = PickStrategyFileForPlay(app()).value_or(std::string(kDefaultStrategyName));
             break;
-        }
-        case 1: {
-            auto& w = app().form<frmScenario>();
-            w.hide();
-            w.SelectScenarioFile();
-            st.ScenarioFileName = st.ScenarioFileSelected == 1 ? st.SelectedScenarioFile : "BaseScenario";
-            w.unload();
+        case 1:
+            st.ScenarioFileName = PickScenarioFileForPlay(app()).value_or(std::string(kDefaultScenarioName));
             break;
-        }
-        case 2: {
+        case 2:
             CloseCasinoRulesWindow(app());
-            auto& w = app().form<frmCasino>();
-            w.hide();
-            w.SelectCasinoFile();
-            st.CasinoFileName = st.CasinoFileSelected == 1 ? st.SelectedCasinoFile : "BaseCasino";
-            w.unload();
+            st.CasinoFileName = PickCasinoFileForPlay(app()).value_or(std::string(kDefaultCasinoName));
             break;
-        }
         default:
             return;
     }
@@ -410,44 +294,22 @@ void frmSimulation::mnuBJDisplay_Click(int index) {
 
 // The split-hand review: shows hand by hand the round just played, as it was dealt.
 void frmSimulation::scrHandSplit_Change() {
-    ProgramState& st = state();
-    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
     txtStrategy.setVisible(false);
-    st.CurrentHand = scrHandSplit.value();
-    if (st.CurrentHand > st.HandsInPlay) {
-        scrHandSplit.setValue(st.HandsInPlay);
-        st.CurrentHand = st.HandsInPlay;
-    }
-    lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
+    if (!showBrowsedHand()) return;
+    ProgramState& st = state();
     const int h = st.CurrentHand;
-    if (h < 0 || h > 15) return;
-    st.HardTotal = st.HandHardTotals[h];
-    st.SoftTotal = st.HandSoftTotals[h];
     st.HandDoubled = st.HandDoubledFlags[h];
     st.HandStoodSoft = st.HandSoftStandFlags[h];
-    const int n = st.HandCardCounts[h];
     if (st.CardDisplayEnabled == 1 && (st.HandDoubled == 1 || st.HandStoodSoft == 1)) {
         if (st.HandDoubled == 1) txtStrategy.setText("Double Down");
         if (st.HandStoodSoft == 1) txtStrategy.setText("Soft");
         txtStrategy.setVisible(true);
     }
-    const TableControls t = table();
-    for (int c = 1; c <= n; ++c) {
-        st.PlayerCardCount = c;
-        UpdateTableDisplay(app(), t, TableWindow::Simulation, 3);
-    }
-    st.PlayerCardCount = n;
-    UpdateTableDisplay(app(), t, TableWindow::Simulation, 7);
+    UpdateTableDisplay(app(), table(), TableWindow::Simulation, kShowOutcome);
 }
 
-void frmSimulation::SimulationPrimaryHelp_Click() {
-    state().HelpTopic = "#Simulation#";
-    app().show("frmBJHelp");
-}
+void frmSimulation::SimulationPrimaryHelp_Click() { showHelp("#Simulation#"); }
 
-void frmSimulation::SimulationQuickHelp_Click() {
-    state().HelpTopic = "#SimulationQuick#";
-    app().show("frmBJHelp");
-}
+void frmSimulation::SimulationQuickHelp_Click() { showHelp("#SimulationQuick#"); }
 
 }  // namespace bj

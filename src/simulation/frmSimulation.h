@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "simulation/TableDisplay.h"
+#include "simulation/TableForm.h"
 #include "toolkit/toolkit.h"
 
 namespace bj {
@@ -10,45 +10,15 @@ namespace bj {
 // The simulation window: plays rounds by the strategy and the scenario, one at a time or on its
 // timer, shows them on the table and owns the run's control state (prepared or not, the three run
 // buttons, the timer, the enabled state of its menus).
-class frmSimulation : public tk::Form {
+class frmSimulation final : public TableForm {
 public:
     static constexpr const char* kName = "frmSimulation";
     explicit frmSimulation(tk::Application& app);
     ~frmSimulation() override;
 
-    // Stacking follows declaration: the row headings lie under the cards, which they touch, and
-    // the count and outcome texts above them.
-    tk::Label Label1{*this, "Label1"};
-    tk::Label Label4{*this, "Label4"};
-    tk::ControlArray<tk::PictureBox> Image1 = cardRow("Image1", 840, 1080);
-    tk::ControlArray<tk::PictureBox> Image2 = cardRow("Image2", 1440, 2880);
-
-    tk::TextBox txtHandCount{*this, "txtHandCount"};
-    tk::TextBox txtDealerCount{*this, "txtDealerCount"};
-    tk::TextBox txtEvaluation{*this, "txtEvaluation"};
+    // Its own controls, after the table's.
     tk::TextBox txtStrategy{*this, "txtStrategy"};
-    tk::Label lblSplit{*this, "lblSplit"};
-    tk::Label lblHandSplit{*this, "lblHandSplit"};
-    tk::ScrollBar scrHandSplit{*this, "scrHandSplit", tk::Orientation::Vertical};
-    tk::Label lblGcumPrevious{*this, "lblGcumPrevious"};
-    tk::Label GcumPrevious{*this, "GcumPrevious"};
-    tk::Label lblGnetPrvious{*this, "lblGnetPrvious"};
-    tk::Label GnetPrevious{*this, "GnetPrevious"};
-    tk::Label lblGbetCurrent{*this, "lblGbetCurrent"};
-    tk::Label GbetCurrent{*this, "GbetCurrent"};
-    tk::Label Label5{*this, "Label5"};
-    tk::Label GcumCurrent{*this, "GcumCurrent"};
-    tk::Label lblGnetCurrent{*this, "lblGnetCurrent"};
-    tk::Label GnetCurrent{*this, "GnetCurrent"};
-    tk::Label lblGbetNext{*this, "lblGbetNext"};
-    tk::Label GbetNext{*this, "GbetNext"};
-    tk::Label lblConLoss{*this, "lblConLoss"};
-    tk::Label ConLoss{*this, "ConLoss"};
-    tk::Label lblConWin{*this, "lblConWin"};
-    tk::Label ConWin{*this, "ConWin"};
-    tk::Label Label2{*this, "Label2"};
-    tk::Label lblPctShoe{*this, "lblPctShoe"};
-    tk::Label ReshufInd{*this, "ReshufInd"};
+    tk::Label Label5{*this, "Label5"};  // "Current Acum"
     tk::CommandButton comSingle{*this, "comSingle"};
     tk::CommandButton ComEndCont{*this, "ComEndCont"};
     tk::CommandButton comSingleStop{*this, "comSingleStop"};
@@ -79,7 +49,7 @@ public:
     void comSingleStop_Click();
     void ComEndCont_Click();
     void Timer1_Timer();
-    void scrHandSplit_Change();
+    void scrHandSplit_Change() override;
     void SimulationPrimaryHelp_Click();
     void SimulationQuickHelp_Click();
 
@@ -88,12 +58,7 @@ public:
     // lblSplit tells which file, and the window is back in its Ready state.
     bool EnsureRunPrepared();
 
-    // This window's table controls, for the table display.
-    TableControls table();
-
 private:
-    tk::ControlArray<tk::PictureBox> cardRow(const char* name, int left, int top);
-
     void playRound();
     void endOfHand();
     void showReadyAfterFailure();

@@ -2,6 +2,8 @@
 
 #include "EditorTest.h"
 #include "control/ControlFiles.h"
+#include "control/Register.h"
+#include "control/frmBJMain.h"
 #include "editors/frmCasino.h"
 #include "state/Files.h"
 
@@ -141,6 +143,46 @@ TEST_F(CasinoTest, SaveWritesTheRulesNotTheButtons) {
     EXPECT_EQ(on(w.optSpl), 10);
     const auto saved = saveAs(w, "/x/after.cas");
     EXPECT_EQ(saved, (bj::CasinoFile{0, 4, 8}));
+}
+
+// Coming back to the window, its buttons show the rules in memory, which its Save writes: here
+// after the main window's activation reloaded "BaseCasino.cas", and after rules no button shows.
+TEST_F(CasinoTest, ActivationShowsTheRulesItsSaveWrites) {
+    bj::registerControlForms(app);
+    const struct {
+        const char* what;
+        std::array<int, 3> rules;    // put in memory while another window is active; -1: by the main window
+        std::array<int, 3> buttons;  // on in each frame afterwards, -1 none
+    } cases[] = {
+        {"main window", {-1, -1, -1}, {0, 3, 6}},
+        {"out of range", {1, 12, 9}, {1, -1, -1}},
+        {"dealer rule 2", {2, 11, 2}, {0, 10, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& w = window();
+        w.Option1[1].click();  // "Hard 17", not saved
+        w.optSpl[0].click();
+        app.show("frmBJMain");
+        app.activate(*app.find<bj::frmBJMain>());  // its registry step reloads "BaseCasino.cas": 0, 4, 8
+        ASSERT_EQ(rules(), (std::array<int, 3>{0, 4, 8}));
+        if (c.rules[0] >= 0) {
+            auto& st = app.state();
+            st.DealerStopRule = c.rules[0];
+            st.SplitsAllowed = c.rules[1];
+            st.NumberOfDecks = c.rules[2];
+        }
+        const std::array<int, 3> held = rules();
+        app.activate(w);
+        EXPECT_EQ(on(w.Option1), c.buttons[0]);
+        EXPECT_EQ(on(w.optSpl), c.buttons[1]);
+        EXPECT_EQ(on(w.optDecks), c.buttons[2]);
+        // A dealer rule no button stands for becomes "Soft 17"; the others are kept as they are.
+        const std::array<int, 3> shown{held[0] == 1 ? 1 : 0, held[1], held[2]};
+        EXPECT_EQ(rules(), shown);
+        const auto saved = saveAs(w, "/x/back.cas");
+        EXPECT_EQ((std::array<int, 3>{saved.dealerStopRule, saved.splitsAllowed, saved.numberOfDecks}), shown);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,7 +14,11 @@
 #include "InteractiveFixture.h"
 #include "engine/Engine.h"
 #include "interactive/InteractiveData.h"
+#include "editors/frmCasino.h"
+#include "editors/frmScenario.h"
+#include "editors/frmStrategy.h"
 #include "simulation/frmCards.h"
+#include "simulation/frmSimulation.h"
 
 namespace {
 
@@ -77,6 +83,27 @@ TEST_F(InteractiveTest, DesignCaptionsColoursAndPlaces) {
     EXPECT_EQ(w.HScroll1.max(), 1000);
     EXPECT_EQ(w.scrHandSplit.orientation(), tk::Orientation::Vertical);
     EXPECT_EQ(w.scrHandSplit.max(), 15);
+}
+
+// What lies over what, and where the focus moves, follow the order the controls are made in: the
+// interactive's cards under its row headings and the simulation's over them, the boxes and buttons
+// in each design's order.
+TEST_F(InteractiveTest, BothPlayWindowsMakeTheTableInTheirDesignsOrder) {
+    const std::vector<std::string> watched{"Label1", "Image1", "txtHandCount", "txtDealerCount", "txtEvaluation",
+                                           "txtStrategy", "comSplit", "comSingle"};
+    const auto order = [&watched](const tk::Form& f) {
+        std::vector<std::string> seen;
+        for (const tk::Control* c : f.controls())
+            if (std::find(watched.begin(), watched.end(), c->name()) != watched.end() &&
+                std::find(seen.begin(), seen.end(), c->name()) == seen.end())
+                seen.push_back(c->name());
+        return seen;
+    };
+    EXPECT_EQ(order(open()), (std::vector<std::string>{"Image1", "Label1", "txtEvaluation", "txtHandCount",
+                                                        "txtDealerCount", "comSplit"}));
+    EXPECT_EQ(order(app.form<bj::frmSimulation>()),
+              (std::vector<std::string>{"Label1", "Image1", "txtHandCount", "txtDealerCount", "txtEvaluation",
+                                        "txtStrategy", "comSingle"}));
 }
 
 TEST_F(InteractiveTest, MenusInOrderAndNeverDisabled) {
@@ -334,6 +361,110 @@ TEST_F(InteractiveTest, RegistryThatCannotBeWrittenAfterAPickIsReported) {
     EXPECT_TRUE(w.lblSplit.visible());
     EXPECT_FALSE(w.comDeal.enabled());  // the restart could not read it either
 }
+
+// A play window's pick through an editor window that the user has open, with an edit not saved.
+struct OpenEditorPick {
+    const char* what;
+    bool interactive;  // the play window: the interactive one, else the simulation
+    int kind;          // 0 strategy, 1 scenario, 2 casino
+    const char* chosen;  // a file of the working directory; null: the dialog is cancelled
+    const char* current;  // the current name of the kind afterwards
+    int stopRule;         // the casino: DealerStopRule afterwards
+};
+
+void PrintTo(const OpenEditorPick& c, std::ostream* os) { *os << c.what; }
+
+class PickThroughOpenEditor : public InteractiveTest, public ::testing::WithParamInterface<OpenEditorPick> {};
+
+TEST_P(PickThroughOpenEditor, LeavesItOpenAsItWas) {
+    const OpenEditorPick& c = GetParam();
+    bj::ProgramState& st = app.state();
+    ASSERT_TRUE(bj::writeCasinoFile("BaseCasino.cas", bj::CasinoFile{0, 4, 4}));
+    ASSERT_TRUE(bj::writeCasinoFile("vegas.cas", bj::CasinoFile{1, 11, 2}));
+    const auto here = [&](const char* name) { return (dir.path() / name).string(); };
+
+    // The user's editor window: a file open in the strategy window, a box typed into in the
+    // scenario window, "Hard 17" clicked in the casino window.
+    tk::Form* editor = nullptr;
+    std::function<std::vector<std::string>()> seen;  // what the user sees of it, and its file selection
+    switch (c.kind) {
+        case 0: {
+            auto& e = app.form<bj::frmStrategy>();
+            app.scriptFileDialogs().choose(here("BaseStrategy.str"));
+            e.strOpenFile.click();
+            editor = &e;
+            seen = [&e, &st] {
+                return std::vector<std::string>{e.Label1.caption(), std::to_string(e.strChange.enabled()),
+                                                std::to_string(e.strSave.enabled()),
+                                                std::to_string(st.StrategyFileSelected), st.SelectedStrategyFile};
+            };
+            break;
+        }
+        case 1: {
+            auto& e = app.form<bj::frmScenario>();
+            e.scnBaseBet.userSetText("25");
+            editor = &e;
+            seen = [&e, &st] {
+                return std::vector<std::string>{e.Label1.caption(), e.scnBaseBet.text(),
+                                                std::to_string(st.ScenarioFileSelected), st.SelectedScenarioFile};
+            };
+            break;
+        }
+        default: {
+            auto& e = app.form<bj::frmCasino>();
+            e.Option1[1].click();
+            editor = &e;
+            seen = [&e, &st] {
+                return std::vector<std::string>{e.Label1.caption(), std::to_string(e.Option1[1].value()),
+                                                std::to_string(st.CasinoFileSelected), st.SelectedCasinoFile};
+            };
+            break;
+        }
+    }
+    const std::vector<std::string> before = seen();
+
+    if (c.chosen) app.scriptFileDialogs().choose(here(c.chosen));
+    else app.scriptFileDialogs().cancel();
+    if (c.interactive) {
+        open().mnuInter[2].click();
+    } else {
+        app.form<bj::frmSimulation>().mnuBJSel[c.kind].click();
+    }
+
+    const char* titles[] = {"Select a Strategy File", "Select a Scenario File", "Select a Casino File"};
+    EXPECT_EQ(app.scriptFileDialogs().requests().back().title, titles[c.kind]);
+    const char* names[] = {"frmStrategy", "frmScenario", "frmCasino"};
+    EXPECT_EQ(app.findByName(names[c.kind]), editor);
+    EXPECT_TRUE(editor->visible());
+    EXPECT_EQ(seen(), before);
+    const std::string current[] = {st.StrategyFileName, st.ScenarioFileName, st.CasinoFileName};
+    EXPECT_EQ(current[c.kind], c.current);
+    ASSERT_TRUE(bj::readRegistry().has_value());
+    EXPECT_EQ(*bj::readRegistry(), bj::registryNamesOf(st));
+    if (c.kind == 2) {
+        EXPECT_EQ(st.DealerStopRule, c.stopRule);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickThroughOpenEditor,
+    ::testing::Values(
+        OpenEditorPick{"simulation strategy", false, 0, "tight.str", "tight", 0},
+        OpenEditorPick{"simulation strategy cancelled", false, 0, nullptr, "BaseStrategy", 0},
+        OpenEditorPick{"simulation scenario", false, 1, "loose.scn", "loose", 0},
+        OpenEditorPick{"simulation scenario refused", false, 1, "loose.txt", "BaseScenario", 0},
+        OpenEditorPick{"simulation casino", false, 2, "vegas.cas", "vegas", 1},
+        // The user's click stays: the open window is not loaded anew from "BaseCasino.cas".
+        OpenEditorPick{"simulation casino cancelled", false, 2, nullptr, "BaseCasino", 1},
+        OpenEditorPick{"interactive casino", true, 2, "vegas.cas", "vegas", 1},
+        // The restart reads "BaseCasino.cas" into the rules.
+        OpenEditorPick{"interactive casino cancelled", true, 2, nullptr, "BaseCasino", 0}),
+    [](const auto& info) {
+        std::string s = info.param.what;
+        for (char& ch : s)
+            if (ch == ' ') ch = '_';
+        return s;
+    });
 
 TEST_F(InteractiveTest, DisplayDataItemsOpenTheirWindows) {
     auto& w = open();

@@ -1,0 +1,88 @@
+#include "editors/PlayWindowPicks.h"
+
+#include <type_traits>
+
+#include "editors/frmCasino.h"
+#include "editors/frmScenario.h"
+#include "editors/frmStrategy.h"
+
+namespace bj {
+
+namespace {
+
+// What a pick changes in an editor window besides its dialog, taken before the pick and put back
+// after it.
+template <class Editor>
+class EditorAsItWas {
+public:
+    EditorAsItWas(Editor& w, ProgramState& st, int ProgramState::*flag, std::string ProgramState::*name)
+        : w_(w), st_(st), flag_(flag), name_(name), wasFlag_(st.*flag), wasName_(st.*name),
+          wasStatus_(w.Label1.caption()) {
+        if constexpr (std::is_same_v<Editor, frmStrategy>) {
+            wasChange_ = w.strChange.enabled();
+            wasSave_ = w.strSave.enabled();
+        }
+    }
+    void restore() {
+        st_.*flag_ = wasFlag_;
+        st_.*name_ = wasName_;
+        w_.Label1.setCaption(wasStatus_);
+        if constexpr (std::is_same_v<Editor, frmStrategy>) {
+            w_.strChange.setEnabled(wasChange_);
+            w_.strSave.setEnabled(wasSave_);
+        }
+    }
+
+private:
+    Editor& w_;
+    ProgramState& st_;
+    int ProgramState::*flag_;
+    std::string ProgramState::*name_;
+    int wasFlag_;
+    std::string wasName_;
+    std::string wasStatus_;
+    bool wasChange_ = false, wasSave_ = false;
+};
+
+template <class Editor>
+std::optional<std::string> pickThrough(tk::Application& app, void (Editor::*select)(), int ProgramState::*flag,
+                                       std::string ProgramState::*name) {
+    ProgramState& st = app.state();
+    const auto picked = [&]() -> std::optional<std::string> {
+        if (st.*flag == 1) return st.*name;
+        return std::nullopt;
+    };
+    if (Editor* open = app.find<Editor>()) {
+        EditorAsItWas<Editor> kept(*open, st, flag, name);
+        (open->*select)();
+        const std::optional<std::string> result = picked();
+        kept.restore();
+        return result;
+    }
+    // Its load shows it; the pick wants it off the screen.
+    Editor& w = app.form<Editor>();
+    w.hide();
+    (w.*select)();
+    const std::optional<std::string> result = picked();
+    w.unload();
+    return result;
+}
+
+}  // namespace
+
+std::optional<std::string> PickStrategyFileForPlay(tk::Application& app) {
+    return pickThrough(app, &frmStrategy::SelectStrategyFile, &ProgramState::StrategyFileSelected,
+                       &ProgramState::SelectedStrategyFile);
+}
+
+std::optional<std::string> PickScenarioFileForPlay(tk::Application& app) {
+    return pickThrough(app, &frmScenario::SelectScenarioFile, &ProgramState::ScenarioFileSelected,
+                       &ProgramState::SelectedScenarioFile);
+}
+
+std::optional<std::string> PickCasinoFileForPlay(tk::Application& app) {
+    return pickThrough(app, &frmCasino::SelectCasinoFile, &ProgramState::CasinoFileSelected,
+                       &ProgramState::SelectedCasinoFile);
+}
+
+}  // namespace bj

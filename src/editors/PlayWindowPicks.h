@@ -1,0 +1,22 @@
+#pragma once
+// The control-file picks of the play windows (the simulation's "Select Control Files", the
+// interactive "Select Casino"), run through the editor window that owns each kind's pick.
+
+#include <optional>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace bj {
+
+// Each shows its kind's open dialog through the editor window. An editor the user has open stays
+// as it was: on screen, with its unsaved edits, its status line, its menus and its file selection
+// (the pick's messages are not left in it). An editor that was not loaded is loaded hidden for
+// the pick and unloaded after it. The result is the picked base name, or nothing when the pick
+// was cancelled, refused or failed. The casino pick reads the picked file's rules into
+// CasinoRules, as every casino pick does.
+std::optional<std::string> PickStrategyFileForPlay(tk::Application& app);
+std::optional<std::string> PickScenarioFileForPlay(tk::Application& app);
+std::optional<std::string> PickCasinoFileForPlay(tk::Application& app);
+
+}  // namespace bj

@@ -1,0 +1,261 @@
+#include "simulation/TableForm.h"
+
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "state/NumberFormat.h"
+
+namespace bj {
+
+namespace {
+
+const tk::Color kDarkGreen{0, 128, 0};
+const tk::Color kValueGreen{0, 192, 0};
+const tk::Color kBrightGreen{0, 255, 0};
+const tk::Color kBlack{0, 0, 0};
+
+const tk::Font kCourier{"Courier", 9.75, false, false, false};
+const tk::Font kHeading{"Copperplate Gothic Bold", 18, true, false, false};
+
+// The money captions wrap onto two lines; they are given the height of two lines of the installed
+// monospace font (480 twips, up to the next row) where the designs had 375.
+constexpr int kTwoLines = 480;
+
+struct Place {
+    int left, top, width, height;
+};
+
+}  // namespace
+
+struct TableForm::Places {
+    Place simulation, interactive;
+};
+
+struct TableForm::Controls {
+    Controls(tk::Form& f, TableWindow window) {
+        const bool simulation = window == TableWindow::Simulation;
+        // The simulation's row headings lie under its cards, the interactive's over them.
+        if (!simulation) makeCards(f);
+        Label1.emplace(f, "Label1");
+        Label4.emplace(f, "Label4");
+        if (simulation) makeCards(f);
+        // The count and outcome boxes, in the order the focus moves through them.
+        if (simulation) {
+            txtHandCount.emplace(f, "txtHandCount");
+            txtDealerCount.emplace(f, "txtDealerCount");
+            txtEvaluation.emplace(f, "txtEvaluation");
+        } else {
+            txtEvaluation.emplace(f, "txtEvaluation");
+            txtHandCount.emplace(f, "txtHandCount");
+            txtDealerCount.emplace(f, "txtDealerCount");
+        }
+        lblSplit.emplace(f, "lblSplit");
+        lblHandSplit.emplace(f, "lblHandSplit");
+        scrHandSplit.emplace(f, "scrHandSplit", tk::Orientation::Vertical);
+        // Each caption lies under its value, which it may touch.
+        const std::pair<std::optional<tk::Label>*, const char*> labels[] = {
+            {&lblGcumPrevious, "lblGcumPrevious"}, {&GcumPrevious, "GcumPrevious"},
+            {&lblGnetPrvious, "lblGnetPrvious"},   {&GnetPrevious, "GnetPrevious"},
+            {&lblGbetCurrent, "lblGbetCurrent"},   {&GbetCurrent, "GbetCurrent"},
+            {&GcumCurrent, "GcumCurrent"},         {&lblGnetCurrent, "lblGnetCurrent"},
+            {&GnetCurrent, "GnetCurrent"},         {&lblGbetNext, "lblGbetNext"},
+            {&GbetNext, "GbetNext"},               {&lblConLoss, "lblConLoss"},
+            {&ConLoss, "ConLoss"},                 {&lblConWin, "lblConWin"},
+            {&ConWin, "ConWin"},                   {&Label2, "Label2"},
+            {&lblPctShoe, "lblPctShoe"},           {&ReshufInd, "ReshufInd"}};
+        for (auto [label, name] : labels)
+            label->emplace(f, name);
+    }
+
+    void makeCards(tk::Form& f) {
+        for (int i = 0; i < 15; ++i) Image1.add(f, "Image1");
+        for (int i = 0; i < 15; ++i) Image2.add(f, "Image2");
+    }
+
+    std::optional<tk::Label> Label1, Label4;
+    tk::ControlArray<tk::PictureBox> Image1, Image2;
+    std::optional<tk::TextBox> txtHandCount, txtDealerCount, txtEvaluation;
+    std::optional<tk::Label> lblSplit, lblHandSplit;
+    std::optional<tk::ScrollBar> scrHandSplit;
+    std::optional<tk::Label> lblGcumPrevious, GcumPrevious, lblGnetPrvious, GnetPrevious, lblGbetCurrent,
+        GbetCurrent, GcumCurrent, lblGnetCurrent, GnetCurrent, lblGbetNext, GbetNext, lblConLoss, ConLoss,
+        lblConWin, ConWin, Label2, lblPctShoe, ReshufInd;
+};
+
+TableForm::TableForm(tk::Application& app, const char* name, TableWindow window)
+    : tk::Form(app, name),
+      made_(std::make_unique<Controls>(*this, window)),
+      window_(window),
+      Label1(*made_->Label1),
+      Label4(*made_->Label4),
+      Image1(made_->Image1),
+      Image2(made_->Image2),
+      txtHandCount(*made_->txtHandCount),
+      txtDealerCount(*made_->txtDealerCount),
+      txtEvaluation(*made_->txtEvaluation),
+      lblSplit(*made_->lblSplit),
+      lblHandSplit(*made_->lblHandSplit),
+      scrHandSplit(*made_->scrHandSplit),
+      lblGcumPrevious(*made_->lblGcumPrevious),
+      GcumPrevious(*made_->GcumPrevious),
+      lblGnetPrvious(*made_->lblGnetPrvious),
+      GnetPrevious(*made_->GnetPrevious),
+      lblGbetCurrent(*made_->lblGbetCurrent),
+      GbetCurrent(*made_->GbetCurrent),
+      GcumCurrent(*made_->GcumCurrent),
+      lblGnetCurrent(*made_->lblGnetCurrent),
+      GnetCurrent(*made_->GnetCurrent),
+      lblGbetNext(*made_->lblGbetNext),
+      GbetNext(*made_->GbetNext),
+      lblConLoss(*made_->lblConLoss),
+      ConLoss(*made_->ConLoss),
+      lblConWin(*made_->lblConWin),
+      ConWin(*made_->ConWin),
+      Label2(*made_->Label2),
+      lblPctShoe(*made_->lblPctShoe),
+      ReshufInd(*made_->ReshufInd) {
+    layOutRows();
+    layOutBoxes();
+    layOutMoney();
+    scrHandSplit.onChange = [this] { scrHandSplit_Change(); };
+}
+
+TableForm::~TableForm() = default;
+
+void TableForm::place(tk::Control& c, const Places& at) {
+    const Place& p = simulation() ? at.simulation : at.interactive;
+    c.move(p.left, p.top, p.width, p.height);
+}
+
+void TableForm::layOutRows() {
+    const bool simulation = this->simulation();
+    setWindowState(tk::WindowState::Maximized);
+    setMaxButton(false);
+    move(1470, 1650, 6975, 5070);
+    setBackColor(kDarkGreen);
+    if (simulation) setForeColor(kBlack);
+    setFont(kCourier);
+    setScaleMode(tk::ScaleMode::Characters);
+
+    const std::tuple<tk::Label*, const char*, Places> headings[] = {
+        {&Label1, "Player", {{240, 120, 2175, 495}, {120, 120, 2175, 495}}},
+        {&Label4, "Dealer", {{240, 2400, 1935, 495}, {120, 2400, 1935, 495}}}};
+    for (const auto& [heading, caption, at] : headings) {
+        place(*heading, at);
+        heading->setCaption(caption);
+        heading->setFont(kHeading);
+        heading->setBackColor(kDarkGreen);
+    }
+
+    // The simulation's cards start where its design put them; the interactive's where the table
+    // display puts three cards, hidden.
+    const std::tuple<tk::ControlArray<tk::PictureBox>*, bool, int, int> rows[] = {{&Image1, false, 840, 1080},
+                                                                                 {&Image2, true, 1440, 2880}};
+    for (const auto& [row, dealerRow, left, top] : rows) {
+        for (int i = 0; i < row->size(); ++i) {
+            tk::PictureBox& p = (*row)[i];
+            if (simulation) {
+                p.move(left + 360 * i, top, 375, 495);
+            } else {
+                const CardBox b = cardBox(i, 3, dealerRow);
+                p.move(b.left, b.top, b.width, b.height);
+            }
+            p.setStretch(true);
+            if (!simulation) p.setVisible(false);
+        }
+    }
+}
+
+void TableForm::layOutBoxes() {
+    const bool simulation = this->simulation();
+    place(txtHandCount, {{3840, 1800, 2655, 285}, {3720, 1320, 2775, 285}});
+    txtHandCount.setText("Text1");
+    place(txtDealerCount, {{3840, 3960, 2655, 285}, {3720, 3600, 2775, 285}});
+    txtDealerCount.setText("Text1");
+    place(txtEvaluation, {{1680, 1800, 2055, 285}, {1560, 1320, 2055, 285}});
+    if (simulation) txtEvaluation.setText("Text1");
+    txtEvaluation.setBackColor(kBrightGreen);
+
+    place(lblSplit, {{2760, 240, 4095, 255}, {2520, 240, 4335, 255}});
+    lblSplit.setBackColor(kDarkGreen);
+    place(lblHandSplit, {{240, 840, 255, 255}, {240, 960, 255, 255}});
+    lblHandSplit.setCaption("12");
+    lblHandSplit.setBackColor(kDarkGreen);
+    place(scrHandSplit, {{240, 1200, 255, 495}, {240, 1320, 255, 495}});
+    scrHandSplit.setMin(1);
+    scrHandSplit.setMax(15);
+    scrHandSplit.setValue(1);
+}
+
+void TableForm::layOutMoney() {
+    const bool simulation = this->simulation();
+    // Captions on the table's green, values on a lighter green; the simulation writes them black.
+    const auto text = [this, simulation](tk::Label& l, const Places& at, const char* caption, tk::Color back) {
+        place(l, at);
+        l.setCaption(caption);
+        l.setBackColor(back);
+        if (simulation) l.setForeColor(kBlack);
+    };
+    text(lblGcumPrevious, {{2400, 5160, 975, kTwoLines}, {2400, 4920, 975, kTwoLines}}, "Previous Acum", kDarkGreen);
+    text(GcumPrevious, {{3480, 5160, 975, 255}, {3480, 4920, 975, 255}}, "0", kValueGreen);
+    text(lblGnetPrvious, {{4560, 5160, 975, kTwoLines}, {4560, 4920, 975, kTwoLines}}, "Previous Net", kDarkGreen);
+    text(GnetPrevious, {{5640, 5160, 975, 255}, {5640, 4920, 975, 255}}, "0", kValueGreen);
+    text(lblGbetCurrent, {{6720, 5160, 975, kTwoLines}, {7200, 4920, 1215, kTwoLines}}, "Current Bet", kDarkGreen);
+    text(GbetCurrent, {{7800, 5160, 975, 255}, {8280, 4920, 975, 255}}, "0", kValueGreen);
+    text(GcumCurrent, {{3480, 5640, 975, 255}, {3480, 5400, 975, 255}}, "0", kValueGreen);
+    text(lblGnetCurrent, {{4560, 5640, 975, kTwoLines}, {4560, 5400, 975, kTwoLines}}, "Current Net", kDarkGreen);
+    text(GnetCurrent, {{5640, 5640, 975, 255}, {5640, 5400, 975, 255}}, "0", kValueGreen);
+    text(lblGbetNext, {{6720, 5640, 975, kTwoLines}, {7200, 5400, 975, 255}}, "Next Bet", kDarkGreen);
+    text(GbetNext, {{7800, 5640, 975, 255}, {8280, 5400, 975, 255}}, simulation ? "0" : "5", kValueGreen);
+    text(lblConLoss, {{240, 5160, 1455, 495}, {360, 4920, 1455, 495}}, "Consecutive Losses", kDarkGreen);
+    text(ConLoss, {{1680, 5160, 375, 255}, {1920, 4920, 375, 255}}, "0", kValueGreen);
+    text(lblConWin, {{240, 5640, 1455, 495}, {360, 5400, 1455, kTwoLines}}, "Consecutive Wins", kDarkGreen);
+    text(ConWin, {{1680, 5640, 375, 255}, {1920, 5400, 375, 255}}, "0", kValueGreen);
+    text(Label2, {{240, 6120, 2535, 255}, {240, 5880, 2655, 255}}, "Percent of Shoe Used", kDarkGreen);
+    text(lblPctShoe, {{2880, 6120, 375, 255}, {3000, 5880, 495, 255}}, "Label3", kValueGreen);
+    text(ReshufInd, {{9000, 4920, 375, 255}, {5280, 5880, 375, 255}}, "", kDarkGreen);
+    if (simulation) ReshufInd.setEnabled(false);
+}
+
+void TableForm::layOutCurrentAcumCaption(tk::Label& caption) {
+    const bool simulation = this->simulation();
+    caption.move(2400, simulation ? 5640 : 5400, 975, kTwoLines);
+    caption.setCaption("Current Acum");
+    caption.setBackColor(kDarkGreen);
+    if (simulation) caption.setForeColor(kBlack);
+}
+
+bool TableForm::showBrowsedHand() {
+    ProgramState& st = state();
+    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
+    st.CurrentHand = scrHandSplit.value();
+    if (st.CurrentHand > st.HandsInPlay) {
+        scrHandSplit.setValue(st.HandsInPlay);
+        st.CurrentHand = st.HandsInPlay;
+    }
+    lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
+    const int h = st.CurrentHand;
+    if (h < 0 || h > 15) return false;
+    st.HardTotal = st.HandHardTotals[h];
+    st.SoftTotal = st.HandSoftTotals[h];
+    const int n = st.HandCardCounts[h];
+    const TableControls t = table();
+    for (st.PlayerCardCount = 1; st.PlayerCardCount <= n; ++st.PlayerCardCount)
+        UpdateTableDisplay(app(), t, window_, kShowPlayerHand);
+    st.PlayerCardCount = n;
+    return true;
+}
+
+void TableForm::showHelp(const char* topic) {
+    state().HelpTopic = topic;
+    app().show("frmBJHelp");
+}
+
+TableControls TableForm::table() {
+    return TableControls{Image1, Image2, txtHandCount, txtDealerCount, txtEvaluation,
+                         GcumPrevious, GnetPrevious, GbetCurrent, GcumCurrent, GnetCurrent,
+                         GbetNext, ConLoss, ConWin, ReshufInd, lblPctShoe};
+}
+
+}  // namespace bj
