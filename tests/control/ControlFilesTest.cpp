@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
-#include "../state/TempDir.h"
+#include "support/TempDir.h"
 #include "control/ControlFiles.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(Readers, FindFilesWhateverTheCaseOfTheirNames) {
     EXPECT_TRUE(bj::readStrategyFile("tight.str"));
     EXPECT_EQ(bj::readCasinoFile("high.cas"), (bj::CasinoFile{1, 11, 6}));
     EXPECT_TRUE(bj::readScenarioFile("my.scn"));
-    EXPECT_EQ(bj::readCasinoFileAtPath((dir_ / "high.cas").string()), (bj::CasinoFile{1, 11, 6}));
+    EXPECT_EQ(bj::readCasinoFileAtPath((workDir.path() / "high.cas").string()), (bj::CasinoFile{1, 11, 6}));
     EXPECT_FALSE(bj::readCasinoFile("low.cas"));
 }
 

@@ -10,7 +10,8 @@
 #include "assets/CardArt.h"
 #include "control/frmBJMain.h"
 #include "forms.h"
-#include "qt_app.h"
+#include "support/QtApp.h"
+#include "support/WorkDir.h"
 #include "simulation/frmCards.h"
 #include "simulation/frmSimulation.h"
 #include "stats/frmSimStats.h"
@@ -31,27 +32,27 @@ protected:
     void shot(tk::Form& f, const char* name) {
         EXPECT_TRUE(tk::qt::saveScreenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + name));
     }
-    QApplication& qt = e2e::qtApp();
-    e2e::TempWorkDir dir;
+    QApplication& qt = testsupport::qtApp();
+    testsupport::WorkDir dir{"bj_e2e"};
     tk::Application app;
     tk::qt::QtBackend backend;
 };
 
 TEST_F(MainRoad, ContinuousSimulationFillsTheStatisticsAndReturnsToTheMainWindow) {
     ASSERT_NE(app.show("frmBJMain"), nullptr);
-    ASSERT_TRUE(e2e::waitFor([&] { return app.activeForm() && app.activeForm()->name() == "frmBJMain"; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return app.activeForm() && app.activeForm()->name() == "frmBJMain"; }));
     EXPECT_TRUE(std::filesystem::exists("BJCon.con"));
 
     app.find<bj::frmBJMain>()->Simulation.click();
     auto* sim = app.find<bj::frmSimulation>();
     ASSERT_NE(sim, nullptr);
     EXPECT_TRUE(sim->visible());
-    e2e::settle(50);
+    testsupport::flushEvents();
     EXPECT_EQ(app.find<bj::frmBJMain>(), nullptr) << "the simulation window unloads the main window";
 
     sim->mnuBJRun[1].click();  // "Continuous"
     EXPECT_TRUE(sim->Timer1.enabled());
-    ASSERT_TRUE(e2e::waitFor([&] { return app.state().TotalHands >= 40; }, 10000))
+    ASSERT_TRUE(testsupport::waitFor([&] { return app.state().TotalHands >= 40; }))
         << "the real 10 ms timer plays rounds";
     EXPECT_FALSE(sim->mnuBJDisplay[5].enabled()) << "Strategy Statistics is off while the run goes on";
     shot(*sim, "main_road_simulation.png");
@@ -61,7 +62,9 @@ TEST_F(MainRoad, ContinuousSimulationFillsTheStatisticsAndReturnsToTheMainWindow
     ASSERT_NE(stats, nullptr);
     EXPECT_TRUE(stats->visible());
     EXPECT_EQ(app.state().SimulationStatisticsOpen, 1);
-    e2e::settle(100);  // refreshed at the start of every round while open
+    // Refreshed at the start of every round while open: wait for the next one.
+    const auto shown = app.state().TotalHands;
+    ASSERT_TRUE(testsupport::waitFor([&] { return app.state().TotalHands > shown; }));
     shot(*stats, "main_road_simstats.png");
 
     sim->ComEndCont.click();  // activates the simulation window, which closes the statistics window
@@ -72,12 +75,12 @@ TEST_F(MainRoad, ContinuousSimulationFillsTheStatisticsAndReturnsToTheMainWindow
     sim->mnuBJDisplay[5].click();  // "Strategy Statistics", built once when it opens
     auto* strat = app.find<bj::frmStratStats>();
     ASSERT_NE(strat, nullptr);
-    e2e::settle(100);
+    testsupport::flushEvents();
     shot(*strat, "main_road_stratstats.png");
 
     strat->userClose();
     sim->userClose();
-    ASSERT_TRUE(e2e::waitFor([&] { return app.find<bj::frmBJMain>() != nullptr; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return app.find<bj::frmBJMain>() != nullptr; }));
     EXPECT_TRUE(app.find<bj::frmBJMain>()->visible());
     EXPECT_EQ(app.find<bj::frmCards>(), nullptr) << "closing the simulation unloads the card store";
     EXPECT_FALSE(app.finished());

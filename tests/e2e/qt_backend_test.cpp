@@ -24,7 +24,8 @@
 #include <QTimer>
 #include <fstream>
 
-#include "qt_app.h"
+#include "support/QtApp.h"
+#include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
@@ -125,8 +126,8 @@ protected:
     }
     QWidget* w(const tk::Control& c) { return backend.widget(c); }
 
-    QApplication& qt = e2e::qtApp();
-    e2e::TempWorkDir dir;
+    QApplication& qt = testsupport::qtApp();
+    testsupport::WorkDir dir{"bj_e2e"};
     tk::Application app;
     tk::qt::QtBackend backend;
 };
@@ -135,7 +136,7 @@ TEST_F(QtBackendTest, WidgetsMirrorTheModelInPixels) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     QWidget* win = backend.window(f);
     ASSERT_NE(win, nullptr);
-    ASSERT_TRUE(e2e::waitFor([&] { return win->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return win->isVisible(); }));
     EXPECT_EQ(win->windowTitle(), "Backend Check");
 
     auto* label = qobject_cast<QLabel*>(w(f.Label1));
@@ -183,7 +184,7 @@ TEST_F(QtBackendTest, WidgetsMirrorTheModelInPixels) {
 
 TEST_F(QtBackendTest, UserInputGoesThroughTheToolkit) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
-    ASSERT_TRUE(e2e::waitFor([&] { return backend.window(f)->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return backend.window(f)->isVisible(); }));
     gLog.clear();
     QTest::mouseClick(w(f.Command1), Qt::LeftButton);
     QTest::mouseClick(w(f.Check1), Qt::LeftButton);
@@ -214,19 +215,19 @@ TEST_F(QtBackendTest, ActivationFollowsTheWindowSystemAndMousePressesActivateFir
     frmQ& b = static_cast<frmQ&>(*app.show("frmOther"));
     QWidget* wa = backend.window(a);
     QWidget* wb = backend.window(b);
-    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == wb; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == wb; }));
     gLog.clear();
     wa->activateWindow();  // the user switched windows
-    ASSERT_TRUE(e2e::waitFor([&] { return app.activeForm() == &a; }));
-    e2e::settle();
+    ASSERT_TRUE(testsupport::waitFor([&] { return app.activeForm() == &a; }));
+    testsupport::letEventsRun(50);  // no stray event comes after
     EXPECT_EQ(gLog, (std::vector<std::string>{"frmOther.Deactivate", "frmQ.Activate"}));
 
     // A click on the other window activates it before the button acts.
     gLog.clear();
     QTest::mouseClick(w(b.Command1), Qt::LeftButton);
     EXPECT_EQ(gLog, (std::vector<std::string>{"frmQ.Deactivate", "frmOther.Activate", "frmOther.Command1"}));
-    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == wb; }));
-    e2e::settle();
+    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == wb; }));
+    testsupport::letEventsRun(50);  // no stray event comes after
     EXPECT_EQ(app.activeForm(), &b);
     EXPECT_EQ(gLog.size(), 3u);  // Qt's own deactivation of the old window fired nothing
 }
@@ -234,11 +235,11 @@ TEST_F(QtBackendTest, ActivationFollowsTheWindowSystemAndMousePressesActivateFir
 TEST_F(QtBackendTest, CloseBoxUnloadsAndTheLastWindowEndsTheProgram) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     QPointer<QWidget> win = backend.window(f);
-    ASSERT_TRUE(e2e::waitFor([&] { return win->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return win->isVisible(); }));
     win->close();
     EXPECT_EQ(app.find<frmQ>(), nullptr);
     EXPECT_TRUE(app.finished());
-    EXPECT_TRUE(e2e::waitFor([&] { return win.isNull(); }));  // the window went after its own event
+    EXPECT_TRUE(testsupport::waitFor([&] { return win.isNull(); }));  // the window went after its own event
 }
 
 TEST_F(QtBackendTest, GridShowsItsCellsAndOnlyChangedCellsAreRewritten) {
@@ -269,16 +270,16 @@ TEST_F(QtBackendTest, GridShowsItsCellsAndOnlyChangedCellsAreRewritten) {
 TEST_F(QtBackendTest, TimerTicksInTheEventLoopOnlyWhileEnabled) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     app.runEvent([&] { f.Timer1.setEnabled(true); });
-    ASSERT_TRUE(e2e::waitFor([&] { return f.ticks >= 3; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return f.ticks >= 3; }));
     app.runEvent([&] { f.Timer1.setEnabled(false); });
     const int n = f.ticks;
-    e2e::settle(60);
+    testsupport::letEventsRun(60);  // six intervals without a tick
     EXPECT_EQ(f.ticks, n);
 }
 
 TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPaths) {
-    std::ofstream(dir.path() + "/TIGHT.STR") << "x";
-    std::ofstream(dir.path() + "/loose.scn") << "x";
+    std::ofstream(dir.file("TIGHT.STR")) << "x";
+    std::ofstream(dir.file("loose.scn")) << "x";
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     struct Seen {
         QString title;
@@ -325,7 +326,7 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
                                 return true;
                         return false;
                     };
-                    e2e::waitFor(listed, 5000);
+                    testsupport::waitFor(listed, 5000);
                     seen.listsUpperCase = listed();
                 }
             }
@@ -338,7 +339,7 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
         });
         p->timer.start(10);
     };
-    const std::string chosen = dir.path() + "/tight.str";
+    const std::string chosen = dir.file("tight.str");
     // Driving a real dialog's file-name box can lose the typed name on a heavily loaded machine
     // (the dialog still reading its folder); a few tries keep the test about the dialog itself.
     for (int attempt = 0; attempt < 3 && f.CommonDialog1.fileName() != chosen; ++attempt) {
@@ -350,7 +351,7 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
     EXPECT_EQ(seen.filters, QStringList{"Strategy Files (*.str)"});
     EXPECT_TRUE(seen.nonNative);
     EXPECT_TRUE(seen.listsUpperCase);  // the filter ignores letter case, as file names do here
-    EXPECT_EQ(f.CommonDialog1.fileName(), dir.path() + "/tight.str");
+    EXPECT_EQ(f.CommonDialog1.fileName(), dir.file("tight.str"));
 
     answer(false, {});
     f.CommonDialog1.setFileName("*.str");
@@ -359,7 +360,7 @@ TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPat
 }
 
 TEST(QtFonts, DesignFontsMapToInstalledFamilies) {
-    e2e::qtApp();
+    testsupport::qtApp();
     const QFontInfo sans(tk::qt::mapFont({"MS Sans Serif", 8.25}));
     EXPECT_EQ(sans.family(), "Liberation Sans");
     const QFontInfo mono(tk::qt::mapFont({"Courier", 10}));
@@ -373,7 +374,7 @@ TEST(QtFonts, DesignFontsMapToInstalledFamilies) {
 TEST_F(QtBackendTest, ScreenshotOfAFormIsAPng) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     app.runEvent([&] { f.Label1.setCaption("Screenshot"); });
-    ASSERT_TRUE(e2e::waitFor([&] { return backend.window(f)->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return backend.window(f)->isVisible(); }));
     const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/backend_check.png";
     ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
     QImage img(QString::fromStdString(path));

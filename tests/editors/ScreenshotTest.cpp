@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -14,6 +12,7 @@
 #include "editors/frmScenario.h"
 #include "editors/frmStrategy.h"
 #include "editors/frmStrategyUpdate.h"
+#include "support/QtApp.h"
 #include "toolkit/qt/QtBackend.h"
 
 // Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports at exit.
@@ -21,34 +20,19 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "editors_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-void settle(int ms = 100) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 class ScreenshotTest : public EditorTest {
 protected:
     void SetUp() override {
-        qtApp();
+        testsupport::qtApp();
         backend_ = std::make_unique<tk::qt::QtBackend>(app);
         EditorTest::SetUp();  // the scripted dialog replaces the backend's
     }
     void TearDown() override {
         for (tk::Form* f : app.loadedForms()) app.unload(*f);
-        settle(20);
+        testsupport::flushEvents();
         EditorTest::TearDown();
     }
     void shoot(tk::Form& f, const std::string& name) {
-        settle();
         const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/" + name + ".png";
         ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
         const QImage img(QString::fromStdString(path));

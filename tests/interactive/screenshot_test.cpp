@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <string>
@@ -15,26 +13,13 @@
 #include "InteractiveFixture.h"
 #include "assets/CardArt.h"
 #include "forms.h"
+#include "support/QtApp.h"
 #include "toolkit/qt/QtBackend.h"
 
 // Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports at exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace {
-
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "interactive_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class InteractiveScreens : public ::testing::Test {
 protected:
@@ -46,13 +31,13 @@ protected:
     ~InteractiveScreens() override {
         // One at a time: closing the table unloads the card store and brings the main window back.
         for (int i = 0; i < 20 && !app.loadedForms().empty(); ++i) app.unload(*app.loadedForms().front());
-        settle(20);
+        testsupport::flushEvents();
     }
 
     bj::frmInteractive& openFromMainWindow() {
         tk::Form* main = app.show("frmBJMain");
         EXPECT_NE(main, nullptr);
-        settle(50);
+        testsupport::flushEvents();
         // The main window's activation wrote the default files; the casino: four decks.
         EXPECT_TRUE(bj::writeCasinoFile("BaseCasino.cas", bj::CasinoFile{0, 4, 4}));
         for (tk::MenuItem* m : main->menuBar())
@@ -62,7 +47,7 @@ protected:
             }
         bj::frmInteractive* w = app.find<bj::frmInteractive>();
         EXPECT_NE(w, nullptr);
-        settle(100);
+        testsupport::flushEvents();
         return *w;
     }
 
@@ -81,7 +66,7 @@ protected:
     }
 
     void shoot(tk::Form& f, const char* file) {
-        settle(100);
+        testsupport::flushEvents();
         const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/" + file;
         ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
         const QImage img(QString::fromStdString(path));
@@ -90,8 +75,8 @@ protected:
         EXPECT_GT(img.height(), 400);
     }
 
-    QApplication& qt = qtApp();
-    itest::WorkDir dir;
+    QApplication& qt = testsupport::qtApp();
+    testsupport::WorkDir dir{"bjint"};
     tk::Application app;
     tk::qt::QtBackend backend;
 };

@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "forms.h"
-#include "qt_app.h"
+#include "support/QtApp.h"
 #include "assets/CardArt.h"
 #include "toolkit/qt/QtBackend.h"
 
@@ -26,7 +26,7 @@ protected:
     bj::frmSimulation& openFromMainWindow() {
         tk::Form* main = app.show("frmBJMain");
         EXPECT_NE(main, nullptr);
-        simtest::settle(50);
+        testsupport::flushEvents();
         for (tk::MenuItem* m : main->menuBar())
             if (m->caption() == "Simulation") {
                 m->click();
@@ -34,18 +34,18 @@ protected:
             }
         bj::frmSimulation* w = app.find<bj::frmSimulation>();
         EXPECT_NE(w, nullptr);
-        simtest::settle(100);
+        testsupport::flushEvents();
         return *w;
     }
     void shoot(tk::Form& f, const char* file) {
-        simtest::settle(100);
+        testsupport::flushEvents();
         const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/" + file;
         ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
         EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
     }
 
-    QApplication& qt = simtest::qtApp();
-    simtest::WorkDir dir;
+    QApplication& qt = testsupport::qtApp();
+    testsupport::WorkDir dir{"bjsim"};
     tk::Application app;
     tk::qt::QtBackend backend;
 };

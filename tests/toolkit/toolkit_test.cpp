@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScriptedFileDialog.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -120,7 +121,7 @@ protected:
         app.registerForm<frmB>();
         app.registerForm<frmC>();
     }
-    tk::Application app;
+    testsupport::TestApplication app;
 };
 
 // ---- forms by type and by name ----
@@ -494,7 +495,7 @@ TEST_F(Toolkit, FileDialogAsksTheServiceAndKeepsThePatternOnCancel) {
     d.CommonDialog1.showOpen();
     EXPECT_EQ(d.CommonDialog1.fileName(), "*.str");
 
-    tk::ScriptedFileDialog& s = app.scriptFileDialogs();
+    testsupport::ScriptedFileDialog& s = app.scriptFileDialogs();
     EXPECT_EQ(&s, &app.scriptFileDialogs());
     s.choose("/tmp/x/tight.str");
     s.cancel();
@@ -505,12 +506,18 @@ TEST_F(Toolkit, FileDialogAsksTheServiceAndKeepsThePatternOnCancel) {
     EXPECT_EQ(d.CommonDialog1.fileName(), "*.str");
     d.CommonDialog1.showOpen();  // an empty queue cancels
     EXPECT_EQ(d.CommonDialog1.fileName(), "*.str");
-    ASSERT_EQ(s.requests().size(), 4u);  // the default dialog kept its first request too
-    EXPECT_TRUE(s.requests()[1].save);
-    EXPECT_FALSE(s.requests()[2].save);
-    EXPECT_EQ(s.requests()[1].title, "Select a Strategy File");
-    EXPECT_EQ(s.requests()[1].description, "Strategy Files");
-    EXPECT_EQ(s.requests()[1].pattern, "*.str");
+    ASSERT_EQ(s.requests().size(), 3u);
+    EXPECT_TRUE(s.requests()[0].save);
+    EXPECT_FALSE(s.requests()[1].save);
+    EXPECT_EQ(s.requests()[0].title, "Select a Strategy File");
+    EXPECT_EQ(s.requests()[0].description, "Strategy Files");
+    EXPECT_EQ(s.requests()[0].pattern, "*.str");
+
+    // Taking a service out puts back the default, which cancels.
+    app.scriptFileDialogs().choose("/tmp/x/never.str");
+    app.setFileDialogService(nullptr);
+    d.CommonDialog1.showOpen();
+    EXPECT_EQ(d.CommonDialog1.fileName(), "*.str");
 }
 
 TEST_F(Toolkit, BackendSyncsBeforeTheDialogAndAtTheEndOfEachOutermostEvent) {
