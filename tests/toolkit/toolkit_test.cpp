@@ -570,13 +570,20 @@ TEST_F(Toolkit, RevisionsMoveOnlyOnRealChanges) {
     EXPECT_EQ(a.mnuFile.children().size(), 1u);
 }
 
+// The generator starts where one seeded with the clock's value starts, and not where the
+// application's own first seed left it.
 TEST(ToolkitRandom, SeedFromClockUsesTheTestClock) {
-    tk::Application a, b;
-    a.clockSeed = [] { return std::uint64_t{42}; };
-    b.clockSeed = [] { return std::uint64_t{42}; };
-    a.seedFromClock();
-    b.seedFromClock();
-    EXPECT_EQ(a.rng().nextBits(), b.rng().nextBits());
+    for (std::uint64_t seed : {std::uint64_t{42}, std::uint64_t{20261221}}) {
+        tk::Application a;
+        const std::uint64_t unseeded = tk::Application().rng().nextBits();
+        a.clockSeed = [seed] { return seed; };
+        a.seedFromClock();
+        bj::Random expected(seed);
+        const std::uint64_t first = a.rng().nextBits();
+        EXPECT_EQ(first, expected.nextBits()) << seed;
+        EXPECT_NE(first, unseeded) << seed;
+        EXPECT_EQ(a.rng().nextBits(), expected.nextBits()) << seed;
+    }
 }
 
 }  // namespace
