@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTableWidget>
 #include <filesystem>
 
 #include "assets/CardArt.h"
 #include "control/frmBJMain.h"
 #include "forms.h"
 #include "support/QtApp.h"
+#include "support/Screenshot.h"
 #include "support/WorkDir.h"
 #include "simulation/frmCards.h"
 #include "simulation/frmSimulation.h"
@@ -29,8 +31,10 @@ protected:
         bj::registerAllForms(app);
         app.clockSeed = [] { return std::uint64_t{20261221}; };
     }
-    void shot(tk::Form& f, const char* name) {
-        EXPECT_TRUE(tk::qt::saveScreenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + name));
+    QImage shot(tk::Form& f, const char* name) {
+        const QImage img = testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + name);
+        EXPECT_FALSE(img.isNull()) << name;
+        return img;
     }
     QApplication& qt = testsupport::qtApp();
     testsupport::WorkDir dir{"bj_e2e"};
@@ -55,7 +59,10 @@ TEST_F(MainRoad, ContinuousSimulationFillsTheStatisticsAndReturnsToTheMainWindow
     ASSERT_TRUE(testsupport::waitFor([&] { return app.state().TotalHands >= 40; }))
         << "the real 10 ms timer plays rounds";
     EXPECT_FALSE(sim->mnuBJDisplay[5].enabled()) << "Strategy Statistics is off while the run goes on";
-    shot(*sim, "main_road_simulation.png");
+    const QImage table = shot(*sim, "main_road_simulation.png");
+    if (QWidget* win = backend.window(*sim); win && !table.isNull())
+        EXPECT_EQ(testsupport::colourAt(table, *win, *win, QPoint(win->width() - 3, win->height() - 3)),
+                  testsupport::kTableGreen);
 
     sim->mnuBJDisplay[2].click();  // "Simulation Statistics"
     auto* stats = app.find<bj::frmSimStats>();
@@ -76,7 +83,18 @@ TEST_F(MainRoad, ContinuousSimulationFillsTheStatisticsAndReturnsToTheMainWindow
     auto* strat = app.find<bj::frmStratStats>();
     ASSERT_NE(strat, nullptr);
     testsupport::flushEvents();
-    shot(*strat, "main_road_stratstats.png");
+    const QImage grid = shot(*strat, "main_road_stratstats.png");
+    // The grid's fixed row and column are grey, its other cells not.
+    auto* t = qobject_cast<QTableWidget*>(backend.widget(strat->Grid1));
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(grid.isNull());
+    auto cell = [&](int r, int c) {
+        const QRect at = t->visualItemRect(t->item(r, c));
+        return testsupport::colourAt(grid, *backend.window(*strat), *t->viewport(), at.topLeft() + QPoint(2, 2));
+    };
+    EXPECT_EQ(cell(0, 1), QColor(192, 192, 192));
+    EXPECT_EQ(cell(1, 0), QColor(192, 192, 192));
+    EXPECT_NE(cell(1, 1), QColor(192, 192, 192));
 
     strat->userClose();
     sim->userClose();

@@ -14,6 +14,8 @@
 #include "assets/CardArt.h"
 #include "forms.h"
 #include "support/QtApp.h"
+#include "assets/PictureIds.h"
+#include "support/Screenshot.h"
 #include "toolkit/qt/QtBackend.h"
 
 // Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports at exit.
@@ -65,14 +67,17 @@ protected:
         }
     }
 
-    void shoot(tk::Form& f, const char* file) {
-        testsupport::flushEvents();
-        const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/" + file;
-        ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
-        const QImage img(QString::fromStdString(path));
-        ASSERT_FALSE(img.isNull());
+    // The window's shot, its bottom right corner checked for the table's dark green.
+    QImage shoot(tk::Form& f, const char* file) {
+        const QImage img = testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + file);
+        EXPECT_FALSE(img.isNull());
+        QWidget* win = backend.window(f);
+        if (img.isNull() || !win) return img;
         EXPECT_GT(img.width(), 600);
         EXPECT_GT(img.height(), 400);
+        EXPECT_EQ(testsupport::colourAt(img, *win, *win, QPoint(win->width() - 3, win->height() - 3)),
+                  testsupport::kTableGreen);
+        return img;
     }
 
     QApplication& qt = testsupport::qtApp();
@@ -97,7 +102,17 @@ TEST_F(InteractiveScreens, RoundInPlayAndSplitRoundEnded) {
     ASSERT_NE(hole, nullptr);
     EXPECT_TRUE(hole->isVisible());
     EXPECT_EQ(hole->width(), tk::twipsToPixels(1335));
-    shoot(w, "frmInteractive-round.png");
+    const QImage round = shoot(w, "frmInteractive-round.png");
+    ASSERT_FALSE(round.isNull());
+    // The hole card shows the back, the player's ten of the stacked deal its face.
+    EXPECT_EQ(w.Image2[1].picture().id, bj::assets::kLogoPictureId);
+    EXPECT_NE(testsupport::colourAt(round, *win, *hole, QPoint(hole->width() / 2, hole->height() / 2)),
+              testsupport::kTableGreen);
+    const std::string& ten = w.Image1[1].picture().id;
+    const bool red = ten.find("hearts") != std::string::npos || ten.find("diamonds") != std::string::npos;
+    const double share = testsupport::redShare(round, *win, *backend.widget(w.Image1[1]));
+    if (red) EXPECT_GT(share, 0.02) << ten;
+    else EXPECT_LT(share, 0.001) << ten;
     w.comStay.click();
 
     // A split round played to its end: the browser and the split label show.
