@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "support/HelpItems.h"
-#include "fixture.h"
+#include "SimulationFixture.h"
 #include "simulation/frmCards.h"
 #include "state/NumberFormat.h"
 #include "state/Files.h"

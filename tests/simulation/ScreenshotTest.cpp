@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <string>
 
-#include "fixture.h"
+#include "SimulationFixture.h"
 #include "forms.h"
 #include "support/QtApp.h"
 #include "assets/CardArt.h"
