@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdlib>
 
 namespace testsupport {
@@ -18,12 +20,22 @@ QApplication& qtApp() {
     return *app;
 }
 
+namespace {
+// Runs Qt's loop for this long, asleep while no event comes (a busy machine needs its cores).
+void runLoop(int ms) {
+    QCoreApplication::processEvents();  // also when the program's end stops every loop at once
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+}  // namespace
+
 bool waitFor(const std::function<bool()>& done, int watchdogMs) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
         if (t.elapsed() > watchdogMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        runLoop(5);
     }
     return true;
 }
@@ -34,10 +46,6 @@ void flushEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void letEventsRun(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+void letEventsRun(int ms) { runLoop(ms); }
 
 }  // namespace testsupport
