@@ -398,7 +398,8 @@ TEST_F(QtBackendTest, ScreenshotOfAFormIsAPng) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     app.runEvent([&] { f.Label1.setCaption("Screenshot"); });
     ASSERT_TRUE(testsupport::waitFor([&] { return backend.window(f)->isVisible(); }));
-    const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/backend_check.png";
+    // In the test's own directory: the file read back is the one this run wrote.
+    const std::string path = dir.file("backend_check.png");
     ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
     QImage img(QString::fromStdString(path));
     ASSERT_FALSE(img.isNull());

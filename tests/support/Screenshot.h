@@ -13,10 +13,13 @@
 
 namespace testsupport {
 
-// Saves the form's window as a PNG at `path` and reads it back; a null image when either failed.
+// The form's window as drawn, also saved as a PNG at `path` for a person to look at; a null image
+// when either failed. The checks read the drawn image, not the file, which another run of the same
+// test may be writing at the same moment.
 inline QImage screenshot(tk::Form& form, const std::string& path) {
-    if (!tk::qt::saveScreenshot(form, path)) return {};
-    return QImage(QString::fromStdString(path));
+    const QImage img = tk::qt::grabForm(form);
+    if (img.isNull() || !img.save(QString::fromStdString(path), "PNG")) return {};
+    return img;
 }
 
 // The shot's colour at a point of one of the window's widgets, in that widget's coordinates.
