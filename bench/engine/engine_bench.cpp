@@ -12,6 +12,7 @@
 #include "control/ControlFiles.h"
 #include "engine/Engine.h"
 #include "state/Files.h"
+#include "support/WorkDir.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ struct Run {
     bool ok = false;
 
     explicit Run(int decks) {
-        const auto dir = std::filesystem::temp_directory_path() / ("engine_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        const auto back = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
+        const testsupport::WorkDir dir("engine_bench");
         ok = bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText()) &&
              bj::writeFile("BaseScenario.scn", bj::defaultScenarioFileText()) &&
              bj::writeFile("BaseCasino.cas", bj::defaultCasinoFileText());
@@ -38,8 +36,6 @@ struct Run {
         st.ScenarioFileName = "BaseScenario";
         st.CasinoFileName = "BaseCasino";
         ok = ok && bj::LoadControlFiles(st, rng, 12345).ok;
-        std::filesystem::current_path(back);
-        std::filesystem::remove_all(dir);
         st.ShoeDeckCount = st.NumberOfDecks = decks;
         st.CardDisplayEnabled = 0;
         bj::ResetRun(st, ctx);

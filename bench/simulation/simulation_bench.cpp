@@ -21,7 +21,7 @@
 namespace {
 
 void runTicks(benchmark::State& state, bool cards, bool windows) {
-    simbench::World w("simulation_bench");
+    simbench::World w;
     w.sim->mnuBJRun[0].click();  // a prepared run, so Display Data is enabled
     if (!cards) w.sim->mnuBJDisplay[0].click();
     w.continuous();

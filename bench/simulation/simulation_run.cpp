@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 20000;
-    simbench::World w("simulation_run");
+    simbench::World w;
     w.sim->mnuBJRun[0].click();
     w.sim->mnuBJDisplay[5].click();  // Strategy Statistics stays open without the focus
     w.continuous();

@@ -3,19 +3,15 @@
 // working directory holding the default control files, with the simulation window open and a
 // continuous run going.
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
 
 #include "assets/CardArt.h"
-#include "control/ControlFiles.h"
 #include "forms.h"
 #include "simulation/frmSimulation.h"
-#include "state/Files.h"
+#include "support/DefaultFiles.h"
+#include "support/QtApp.h"
+#include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
@@ -24,32 +20,16 @@ namespace simbench {
 // The offscreen platform warns about every raise(); the figures need no such noise.
 inline void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-inline QApplication& qtApp(const char* name) {
-    qInstallMessageHandler(quiet);
-    static int argc = 1;
-    static std::string arg0 = name;
-    static char* argv[] = {arg0.data(), nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Never destroyed: Qt's own objects outlive main() otherwise in the wrong order.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 struct World {
-    std::filesystem::path dir;
+    testsupport::WorkDir dir{"bjsimbench"};
     tk::Application app;
     std::unique_ptr<tk::qt::QtBackend> backend;
     bj::frmSimulation* sim = nullptr;
 
-    explicit World(const char* name) {
-        qtApp(name);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bjsimbench-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-        std::filesystem::current_path(dir);
-        bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText());
-        bj::writeFile("BaseScenario.scn", bj::defaultScenarioFileText());
-        bj::writeFile("BaseCasino.cas", bj::defaultCasinoFileText());
-        bj::writeFile("BJCon.con", bj::defaultRegistryText());
+    World() {
+        qInstallMessageHandler(quiet);
+        testsupport::qtApp();
+        testsupport::writeDefaultControlFiles();
         backend = std::make_unique<tk::qt::QtBackend>(app);
         backend->setPictureProvider([](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
         bj::registerAllForms(app);
@@ -58,11 +38,7 @@ struct World {
         sim = app.find<bj::frmSimulation>();
         QCoreApplication::processEvents();
     }
-    ~World() {
-        backend.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    ~World() { backend.reset(); }
 
     // Starts (or, after a limit, restarts) the continuous run.
     void continuous() {

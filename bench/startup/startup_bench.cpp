@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include "forms.h"
+#include "support/QtApp.h"
+#include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
@@ -77,11 +79,8 @@ int child(int argc, char** argv) {
 
 void BM_StartToMainWindow(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen", 1);
-    const auto home = std::filesystem::current_path();
     for (auto _ : state) {
-        char tmpl[] = "/tmp/bj_startup_XXXXXX";
-        const std::string dir = mkdtemp(tmpl);
-        std::filesystem::current_path(dir);
+        const testsupport::WorkDir dir("bj_startup");
         int out[2];
         if (pipe(out) != 0) {
             state.SkipWithError("pipe failed");
@@ -104,8 +103,6 @@ void BM_StartToMainWindow(benchmark::State& state) {
         const auto t1 = std::chrono::steady_clock::now();
         close(out[0]);
         if (rc == 0) waitpid(pid, nullptr, 0);
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(dir);
         if (n <= 0 || std::strncmp(buf, "shown", 5) != 0) {
             state.SkipWithError("the program did not show its main window");
             break;
@@ -136,11 +133,7 @@ struct frmGridProbe : tk::Form {
 
 void BM_GridOf1780CellsShown(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "bench_startup";
-    static char* argv[] = {name, nullptr};
-    static QApplication* qt = new QApplication(argc, argv);
-    (void)qt;
+    testsupport::qtApp();
     tk::Application app;
     tk::qt::QtBackend backend(app);
     app.registerForm<frmGridProbe>();

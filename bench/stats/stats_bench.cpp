@@ -17,6 +17,7 @@
 #include "stats/DisplayWindows.h"
 #include "stats/Register.h"
 #include "stats/frmStratStats.h"
+#include "support/QtApp.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
@@ -33,12 +34,7 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 QApplication& qtApp() {
     qInstallMessageHandler(quiet);
-    static int argc = 1;
-    static char arg0[] = "stats_bench";
-    static char* argv[] = {arg0, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
+    return testsupport::qtApp();
 }
 
 struct World {

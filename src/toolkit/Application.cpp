@@ -82,7 +82,15 @@ void Form::removeMenu(MenuItem* m) { menuBar_.erase(std::remove(menuBar_.begin()
 
 // ---- Application ----
 
-Application::Application() : fileDialogs_(std::make_unique<ScriptedFileDialog>()) {}
+namespace {
+// Without a backend there is no screen to show a dialog on.
+class NoFileDialog : public FileDialogService {
+public:
+    std::optional<std::string> run(const FileDialogRequest&) override { return std::nullopt; }
+};
+}  // namespace
+
+Application::Application() : fileDialogs_(std::make_unique<NoFileDialog>()) {}
 
 Application::~Application() {
     // No handlers run here: the program is already over, or a test is done with it.
@@ -310,12 +318,8 @@ void Application::endOfEvent() {
     }
 }
 
-ScriptedFileDialog& Application::scriptFileDialogs() {
-    if (auto* s = dynamic_cast<ScriptedFileDialog*>(fileDialogs_.get())) return *s;
-    auto s = std::make_unique<ScriptedFileDialog>();
-    ScriptedFileDialog& r = *s;
-    fileDialogs_ = std::move(s);
-    return r;
+void Application::setFileDialogService(std::unique_ptr<FileDialogService> s) {
+    fileDialogs_ = s ? std::move(s) : std::make_unique<NoFileDialog>();
 }
 
 }  // namespace tk

@@ -357,14 +357,6 @@ void Grid::clearDirtyCells() {
 
 // ---- File dialogs ----
 
-std::optional<std::string> ScriptedFileDialog::run(const FileDialogRequest& request) {
-    requests_.push_back(request);
-    if (answers_.empty()) return std::nullopt;
-    auto a = std::move(answers_.front());
-    answers_.pop_front();
-    return a;
-}
-
 FileDialog::FileDialog(Form& form, std::string name) : Control(form, std::move(name)) { setVisible(false); }
 
 void FileDialog::showOpen() { showDialog(false); }

@@ -6,7 +6,6 @@
 // user*() entry points.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -368,19 +367,6 @@ public:
     virtual std::optional<std::string> run(const FileDialogRequest& request) = 0;
 };
 
-// For tests: answers from a queue; an empty queue answers cancel. Keeps every request.
-class ScriptedFileDialog : public FileDialogService {
-public:
-    void choose(std::string path) { answers_.push_back(std::move(path)); }
-    void cancel() { answers_.push_back(std::nullopt); }
-    std::optional<std::string> run(const FileDialogRequest& request) override;
-    const std::vector<FileDialogRequest>& requests() const { return requests_; }
-
-private:
-    std::deque<std::optional<std::string>> answers_;
-    std::vector<FileDialogRequest> requests_;
-};
-
 // The common dialog control of a window (CommonDialog1).
 class FileDialog : public Control {
 public:
@@ -648,9 +634,9 @@ public:
     void setBackend(Backend* b) { backend_ = b; }
     Backend* backend() const { return backend_; }
     FileDialogService& fileDialogs() { return *fileDialogs_; }
-    void setFileDialogService(std::unique_ptr<FileDialogService> s) { fileDialogs_ = std::move(s); }
-    // Tests: install a scripted dialog and get it back.
-    ScriptedFileDialog& scriptFileDialogs();
+    // The backend installs the real dialog; nullptr puts back the one without a backend, which
+    // answers every request with a cancel.
+    void setFileDialogService(std::unique_ptr<FileDialogService> s);
 
 private:
     Form& loadWith(const std::string& name, const std::function<std::unique_ptr<Form>(Application&)>& make);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
-#include "../state/TempDir.h"
+#include "support/TempDir.h"
 #include "control/ControlFiles.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(Readers, FindFilesWhateverTheCaseOfTheirNames) {
     EXPECT_TRUE(bj::readStrategyFile("tight.str"));
     EXPECT_EQ(bj::readCasinoFile("high.cas"), (bj::CasinoFile{1, 11, 6}));
     EXPECT_TRUE(bj::readScenarioFile("my.scn"));
-    EXPECT_EQ(bj::readCasinoFileAtPath((dir_ / "high.cas").string()), (bj::CasinoFile{1, 11, 6}));
+    EXPECT_EQ(bj::readCasinoFileAtPath((workDir.path() / "high.cas").string()), (bj::CasinoFile{1, 11, 6}));
     EXPECT_FALSE(bj::readCasinoFile("low.cas"));
 }
 
@@ -192,24 +193,45 @@ TEST_F(Readers, WritersReplaceTheFileOfTheSameName) {
     EXPECT_EQ(bj::readScenarioFile("MY.scn"), bj::defaultScenarioFile());
 }
 
-TEST(BadInput, GarbageNeverCrashesAParser) {
+// Whatever a parser accepts of random or damaged input, its value writes out and reads back as
+// the same value; the samples themselves, and some of their damaged copies, are accepted.
+TEST(BadInput, GarbageNeverCrashesAParserAndWhatIsAcceptedReadsBack) {
     std::mt19937_64 gen(11);
     const std::string samples[] = {bj::defaultStrategyFileText(), bj::defaultScenarioFileText(), bj::defaultCasinoFileText()};
+    ASSERT_TRUE(bj::parseStrategy(samples[0]));
+    ASSERT_TRUE(bj::parseScenario(samples[1]));
+    ASSERT_TRUE(bj::parseCasino(samples[2]));
+    int damagedAccepted = 0;
     for (int round = 0; round < 300; ++round) {
         std::string data = samples[round % 3];
         // Random bytes, or a sample with a few bytes changed.
-        if (round % 2) {
+        const bool damaged = round % 2 == 0;
+        if (!damaged) {
             data.assign(gen() % 2000, '\0');
             for (auto& c : data) c = static_cast<char>(gen());
         } else {
             for (int k = 0; k < 3; ++k) data[gen() % data.size()] = static_cast<char>(gen());
         }
-        (void)bj::parseStrategy(data);
-        (void)bj::parseScenario(data);
-        (void)bj::parseCasino(data);
-        (void)bj::parseRegistry(data);
+        SCOPED_TRACE("round " + std::to_string(round));
+        int accepted = 0;
+        if (auto v = bj::parseStrategy(data)) {
+            ++accepted;
+            EXPECT_EQ(bj::parseStrategy(bj::formatStrategy(*v)), v);
+        }
+        if (auto v = bj::parseScenario(data)) {
+            ++accepted;
+            EXPECT_EQ(bj::parseScenario(bj::formatScenario(*v)), v);
+        }
+        if (auto v = bj::parseCasino(data)) {
+            ++accepted;
+            EXPECT_EQ(bj::parseCasino(bj::formatCasino(*v)), v);
+        }
+        if (auto v = bj::parseRegistry(data)) {
+            if (auto text = bj::formatRegistry(*v)) EXPECT_EQ(bj::parseRegistry(*text), v);
+        }
+        if (damaged && accepted > 0) ++damagedAccepted;
     }
-    SUCCEED();
+    EXPECT_GT(damagedAccepted, 0) << "no damaged sample was accepted: the round trip went untried";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../state/TempDir.h"
+#include "support/TempDir.h"
 #include "control/ControlFiles.h"
 #include "state/FieldTable.h"
 

@@ -109,30 +109,16 @@ TEST_F(CasinoTest, RefusedOrCancelledOpenChangesNothing) {
     }
 }
 
-TEST_F(CasinoTest, SaveWritesTheBareNameInTheWorkingDirectory) {
+// The name the file gets is the editors' shared step (PickingTest.cpp); this is what it holds.
+TEST_F(CasinoTest, SaveWritesTheChosenRules) {
     auto& w = window();
     w.Option1[1].click();
     w.optSpl[0].click();
     dialogs->choose("/high/roller/high.stakes.cas");
     w.mnuCasino[1].click();
     EXPECT_EQ(w.Label1.caption(), "high Casino file was saved");
-    EXPECT_EQ(app.state().SelectedCasinoFile, "high");
-    EXPECT_EQ(w.CommonDialog1.fileName(), "high.CAS");
     const std::string zone(12, ' ');
     EXPECT_EQ(slurp("high.CAS"), " 1" + zone + " 1" + zone + " 8 \r\n");
-    EXPECT_TRUE(dialogs->requests().back().save);
-    EXPECT_EQ(dialogs->requests().back().pattern, "*.cas");
-}
-
-TEST_F(CasinoTest, SaveCancelledWritesNothing) {
-    auto& w = window();
-    app.state().SelectedCasinoFile = "kept";
-    const auto before = files();
-    dialogs->cancel();
-    w.mnuCasino[1].click();
-    EXPECT_EQ(w.Label1.caption(), "A Casino File was not saved.");
-    EXPECT_EQ(app.state().SelectedCasinoFile, "kept");
-    EXPECT_EQ(files(), before);
 }
 
 // The main window's registry step reloads BaseCasino.cas into the rules; a Save then writes those,

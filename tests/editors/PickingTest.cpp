@@ -1,5 +1,9 @@
 // Picking a control file through an editor window's file dialog.
 
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 #include "EditorTest.h"
 #include "editors/frmCasino.h"
 #include "editors/frmScenario.h"
@@ -152,6 +156,97 @@ TEST_F(PickingTest, PickThroughAHiddenEditorWindow) {
 }  // namespace
 
 namespace {
+
+// ---- Save, the same dialog step in the three editors --------------------------------------------
+
+struct SaveCase {
+    const char* kind;      // "Strategy", as the messages name it
+    const char* pattern;   // the dialog's pattern
+    const char* savedAs;   // the bare name's file, extension in capitals
+    bool dialogKeepsName;  // the dialog's file name becomes savedAs (else it keeps the path chosen)
+    std::string bj::ProgramState::*selected;
+    // Opens the window ready to save; then saves it; then its Label1 and its dialog.
+    std::function<void(testsupport::TestApplication&)> open;
+    std::function<void(tk::Application&)> save;
+    std::function<tk::Form&(tk::Application&)> window;
+};
+
+std::vector<SaveCase> saveCases() {
+    return {
+        {"Strategy", "*.str", "my.STR", false, &bj::ProgramState::SelectedStrategyFile,
+         [](testsupport::TestApplication& app) {
+             // The window creates BaseStrategy.str; Save is on once a file is open.
+             app.form<bj::frmStrategy>();
+             app.scriptFileDialogs().choose((std::filesystem::current_path() / "BaseStrategy.str").string());
+             app.form<bj::frmStrategy>().strOpenFile.click();
+         },
+         [](tk::Application& app) { app.form<bj::frmStrategy>().strSave.click(); },
+         [](tk::Application& app) -> tk::Form& { return app.form<bj::frmStrategy>(); }},
+        {"Scenario", "*.scn", "my.SCN", true, &bj::ProgramState::SelectedScenarioFile,
+         [](testsupport::TestApplication& app) { app.form<bj::frmScenario>(); },
+         [](tk::Application& app) { app.form<bj::frmScenario>().scnSave.click(); },
+         [](tk::Application& app) -> tk::Form& { return app.form<bj::frmScenario>(); }},
+        {"Casino", "*.cas", "my.CAS", true, &bj::ProgramState::SelectedCasinoFile,
+         [](testsupport::TestApplication& app) { app.form<bj::frmCasino>(); },
+         [](tk::Application& app) { app.form<bj::frmCasino>().mnuCasino[1].click(); },
+         [](tk::Application& app) -> tk::Form& { return app.form<bj::frmCasino>(); }},
+    };
+}
+
+const tk::Label& label1(tk::Form& f) {
+    if (auto* w = dynamic_cast<bj::frmStrategy*>(&f)) return w->Label1;
+    if (auto* w = dynamic_cast<bj::frmScenario*>(&f)) return w->Label1;
+    return dynamic_cast<bj::frmCasino&>(f).Label1;
+}
+const tk::FileDialog& dialog(tk::Form& f) {
+    if (auto* w = dynamic_cast<bj::frmStrategy*>(&f)) return w->CommonDialog1;
+    if (auto* w = dynamic_cast<bj::frmScenario*>(&f)) return w->CommonDialog1;
+    return dynamic_cast<bj::frmCasino&>(f).CommonDialog1;
+}
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.kind; }
+
+class EditorSave : public EditorTest, public ::testing::WithParamInterface<SaveCase> {};
+
+// A cancel, a name without a folder and a folder without a base name all write nothing; the first
+// two keep the selected file, the last takes its empty base name.
+TEST_P(EditorSave, CancelledOrWithoutFolderOrBaseNameWritesNothing) {
+    const SaveCase& c = GetParam();
+    c.open(app);
+    app.state().*c.selected = "kept";
+    const auto before = files();
+    const std::string ext = std::string(c.pattern).substr(1);  // ".str"
+    for (const std::string answer : {std::string(), "nofolder" + ext, "/folder/" + ext}) {
+        SCOPED_TRACE(answer.empty() ? "cancel" : answer);
+        answer.empty() ? dialogs->cancel() : dialogs->choose(answer);
+        c.save(app);
+        EXPECT_EQ(label1(c.window(app)).caption(), std::string("A ") + c.kind + " File was not saved.");
+        EXPECT_EQ(app.state().*c.selected, answer.rfind("/folder/", 0) == 0 ? "" : "kept");
+        EXPECT_EQ(files(), before);
+    }
+}
+
+// The file goes into the working directory under the chosen file's bare name, its extension in
+// capitals, wherever the dialog pointed.
+TEST_P(EditorSave, WritesTheBareNameInTheWorkingDirectory) {
+    const SaveCase& c = GetParam();
+    c.open(app);
+    const std::string ext = std::string(c.pattern).substr(1);
+    dialogs->choose("/another/folder/my.test" + ext);
+    c.save(app);
+    tk::Form& w = c.window(app);
+    EXPECT_EQ(label1(w).caption(), std::string("my ") + c.kind + " file was saved");
+    EXPECT_EQ(app.state().*c.selected, "my");
+    EXPECT_EQ(dialog(w).fileName(), c.dialogKeepsName ? c.savedAs : "/another/folder/my.test" + ext);
+    const auto names = files();
+    EXPECT_NE(std::find(names.begin(), names.end(), c.savedAs), names.end());
+    ASSERT_FALSE(dialogs->requests().empty());
+    EXPECT_TRUE(dialogs->requests().back().save);
+    EXPECT_EQ(dialogs->requests().back().pattern, c.pattern);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, EditorSave, ::testing::ValuesIn(saveCases()),
+                         [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.kind); });
 
 // Stands in for the help window, which another library registers.
 class HelpStandIn : public tk::Form {

@@ -337,17 +337,14 @@ TEST_F(ScenarioTest, SaveWithoutOpenWritesTheDesignValues) {
     EXPECT_EQ(slurp("design.SCN")->substr(0, 33), " 0" + zone + " 0" + zone + " 0 \r\n");
 }
 
-TEST_F(ScenarioTest, SaveWritesTheBareNameInTheWorkingDirectory) {
+// The name the file gets is the editors' shared step (PickingTest.cpp); this is what it holds.
+TEST_F(ScenarioTest, SaveWritesTheValuesShownAndTyped) {
     auto& w = openFile(data("flags_1_0_2.scn"));
     setBy(w, w.scnUpgrade, 7);
     w.scnGoal.userSetText("12 typed");
     dialogs->choose("/another/folder/my.test.scn");
     w.scnSave.click();
     EXPECT_EQ(w.Label1.caption(), "my Scenario file was saved");
-    EXPECT_EQ(app.state().SelectedScenarioFile, "my");
-    EXPECT_EQ(w.CommonDialog1.fileName(), "my.SCN");
-    const auto names = files();
-    EXPECT_NE(std::find(names.begin(), names.end(), "my.SCN"), names.end());
     const auto saved = bj::readScenarioFile("my.scn");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->upgradeEnabled, 1);
@@ -355,21 +352,6 @@ TEST_F(ScenarioTest, SaveWritesTheBareNameInTheWorkingDirectory) {
     EXPECT_EQ(saved->upgrade, 35);
     EXPECT_EQ(saved->goal, 12);  // typed text: the number at its start
     EXPECT_EQ(saved->lossIncrements[0], 2);  // values of a hidden section are saved too
-    EXPECT_TRUE(dialogs->requests().back().save);
-}
-
-TEST_F(ScenarioTest, SaveCancelledWritesNothing) {
-    auto& w = window();
-    app.state().SelectedScenarioFile = "kept";
-    const auto before = files();
-    dialogs->cancel();
-    w.scnSave.click();
-    EXPECT_EQ(w.Label1.caption(), "A Scenario File was not saved.");
-    dialogs->choose("nofolder.scn");
-    w.scnSave.click();
-    EXPECT_EQ(w.Label1.caption(), "A Scenario File was not saved.");
-    EXPECT_EQ(app.state().SelectedScenarioFile, "kept");
-    EXPECT_EQ(files(), before);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -14,6 +12,8 @@
 #include "editors/frmScenario.h"
 #include "editors/frmStrategy.h"
 #include "editors/frmStrategyUpdate.h"
+#include "support/QtApp.h"
+#include "support/Screenshot.h"
 #include "toolkit/qt/QtBackend.h"
 
 // Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports at exit.
@@ -21,40 +21,38 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "editors_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-void settle(int ms = 100) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 class ScreenshotTest : public EditorTest {
 protected:
     void SetUp() override {
-        qtApp();
+        testsupport::qtApp();
         backend_ = std::make_unique<tk::qt::QtBackend>(app);
         EditorTest::SetUp();  // the scripted dialog replaces the backend's
     }
     void TearDown() override {
         for (tk::Form* f : app.loadedForms()) app.unload(*f);
-        settle(20);
+        testsupport::flushEvents();
         EditorTest::TearDown();
     }
-    void shoot(tk::Form& f, const std::string& name) {
-        settle();
-        const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/" + name + ".png";
-        ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
-        const QImage img(QString::fromStdString(path));
-        ASSERT_FALSE(img.isNull());
+    // The window's shot, checked for its size.
+    QImage shoot(tk::Form& f, const std::string& name) {
+        const QImage img = testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + name + ".png");
+        EXPECT_FALSE(img.isNull());
         EXPECT_GT(img.width(), 300);
         EXPECT_GT(img.height(), 200);
+        return img;
+    }
+    // The shot's colour inside a control, near its bottom right corner (clear of its caption).
+    QColor inside(const QImage& img, tk::Form& f, const tk::Control& c) {
+        const QWidget* w = backend_->widget(c);
+        EXPECT_NE(w, nullptr);
+        if (!w || img.isNull()) return {};
+        return testsupport::colourAt(img, *backend_->window(f), *w, QPoint(w->width() - 4, w->height() - 4));
+    }
+    // The form's own background, just inside its bottom right corner.
+    QColor background(const QImage& img, tk::Form& f) {
+        const QWidget* win = backend_->window(f);
+        if (!win || img.isNull()) return {};
+        return testsupport::colourAt(img, *win, *win, QPoint(win->width() - 3, win->height() - 3));
     }
     std::unique_ptr<tk::qt::QtBackend> backend_;
 };
@@ -63,11 +61,13 @@ TEST_F(ScreenshotTest, StrategyEditorShowingHard) {
     auto& w = app.form<bj::frmStrategy>();
     dialogs->choose(here("BaseStrategy.str"));
     w.strOpenFile.click();
-    shoot(w, "editors_strategy");
+    const QImage main = shoot(w, "editors_strategy");
+    EXPECT_EQ(background(main, w), testsupport::kTableGreen);
     w.strChange.click();
     auto& u = app.form<bj::frmStrategyUpdate>();
     u.mnuStrat[4].click();
-    shoot(u, "editors_strategy_hard");
+    const QImage hard = shoot(u, "editors_strategy_hard");
+    EXPECT_EQ(inside(hard, u, u.Label2), testsupport::kTableGreen);
 }
 
 TEST_F(ScreenshotTest, ScenarioEditorWithAFileOpen) {
@@ -75,14 +75,19 @@ TEST_F(ScreenshotTest, ScenarioEditorWithAFileOpen) {
     dialogs->choose(here("BaseScenario.scn"));
     w.scnOpenTry.click();
     w.scnBGamt[2].click();  // entry mode: the selected box is yellow
-    shoot(w, "editors_scenario");
+    const QImage img = shoot(w, "editors_scenario");
+    EXPECT_EQ(inside(img, w, w.lblBaseBet), QColor(0, 192, 0));  // the labels' light green
+    EXPECT_EQ(inside(img, w, w.scnBGamt[2]), QColor(255, 255, 0));
+    EXPECT_EQ(inside(img, w, w.scnBGamt[1]), QColor(255, 255, 255));
 }
 
 TEST_F(ScreenshotTest, CasinoWindowWithAFileOpen) {
     auto& w = app.form<bj::frmCasino>();
     dialogs->choose(data("hard_unlimited_6.cas"));
     w.mnuCasino[0].click();
-    shoot(w, "editors_casino");
+    const QImage img = shoot(w, "editors_casino");
+    EXPECT_EQ(background(img, w), testsupport::kTableGreen);
+    EXPECT_EQ(inside(img, w, w.Frame1), testsupport::kTableGreen);
 }
 
 }  // namespace

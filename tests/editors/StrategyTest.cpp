@@ -164,22 +164,6 @@ TEST_F(StrategyTest, ShortRowShowsUncheckedBoxesAndDoneMakesTenLetters) {
     EXPECT_EQ(app.state().StrategyRowCells[1], "YYYNNNNNNN");
 }
 
-TEST_F(StrategyTest, SaveCancelledOrWithoutFolderWritesNothing) {
-    auto& w = openStrategy(here("BaseStrategy.str"));
-    const auto before = files();
-    dialogs->cancel();
-    w.strSave.click();
-    EXPECT_EQ(w.Label1.caption(), "A Strategy File was not saved.");
-    EXPECT_EQ(app.state().SelectedStrategyFile, "BaseStrategy");
-    dialogs->choose("nofolder.str");
-    w.strSave.click();
-    EXPECT_EQ(w.Label1.caption(), "A Strategy File was not saved.");
-    dialogs->choose("/folder/.str");  // no base name
-    w.strSave.click();
-    EXPECT_EQ(w.Label1.caption(), "A Strategy File was not saved.");
-    EXPECT_EQ(files(), before);
-}
-
 TEST_F(StrategyTest, SaveReplacesAFileWhoseNameDiffersOnlyInCase) {
     auto& w = openStrategy(here("BaseStrategy.str"));
     { std::ofstream(here("Tight.str")) << "old"; }

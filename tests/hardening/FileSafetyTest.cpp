@@ -40,8 +40,8 @@ struct Save {
     const char* name;
     const char* file;
     std::string oldContent;
-    std::function<void(HardeningTest&, tk::Application&)> open;
-    std::function<void(HardeningTest&, tk::Application&)> save;
+    std::function<void(HardeningTest&, testsupport::TestApplication&)> open;
+    std::function<void(HardeningTest&, testsupport::TestApplication&)> save;
     std::function<const tk::Label&(tk::Application&)> status;
     const char* failureText;
 };
@@ -50,50 +50,50 @@ std::vector<Save> saves(const std::string& dir) {
     const auto at = [dir](const std::string& name) { return dir + "/" + name; };
     return {
         {"StrategyEditor", "tight.STR", otherStrategyText(),
-         [at](HardeningTest&, tk::Application& app) {
+         [at](HardeningTest&, testsupport::TestApplication& app) {
              auto& w = app.form<bj::frmStrategy>();
              app.scriptFileDialogs().choose(at("BaseStrategy.str"));
              w.strOpenFile.click();
          },
-         [at](HardeningTest&, tk::Application& app) {
+         [at](HardeningTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("tight.STR"));
              app.form<bj::frmStrategy>().strSave.click();
          },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmStrategy>().Label1; },
          "A Strategy File was not saved."},
         {"ScenarioEditor", "tight.SCN", bj::defaultScenarioFileText(),
-         [](HardeningTest&, tk::Application& app) { app.form<bj::frmScenario>(); },
-         [at](HardeningTest&, tk::Application& app) {
+         [](HardeningTest&, testsupport::TestApplication& app) { app.form<bj::frmScenario>(); },
+         [at](HardeningTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("tight.SCN"));
              app.form<bj::frmScenario>().scnSave.click();
          },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmScenario>().Label1; },
          "A Scenario File was not saved."},
         {"CasinoEditor", "tight.CAS", bj::formatCasino({1, 11, 2}),
-         [](HardeningTest&, tk::Application& app) { app.form<bj::frmCasino>(); },
-         [at](HardeningTest&, tk::Application& app) {
+         [](HardeningTest&, testsupport::TestApplication& app) { app.form<bj::frmCasino>(); },
+         [at](HardeningTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("tight.CAS"));
              app.form<bj::frmCasino>().mnuCasino[1].click();
          },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmCasino>().Label1; },
          "A Casino File was not saved."},
         {"InteractiveDump", "inter.dat", "an older dump\r\n",
-         [](HardeningTest&, tk::Application& app) { hardening::openWindow<bj::frmInteractive>(app); },
-         [](HardeningTest&, tk::Application& app) { app.form<bj::frmInteractive>().SaveData.click(); },
+         [](HardeningTest&, testsupport::TestApplication& app) { hardening::openWindow<bj::frmInteractive>(app); },
+         [](HardeningTest&, testsupport::TestApplication& app) { app.form<bj::frmInteractive>().SaveData.click(); },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmInteractive>().lblSplit; },
          "Interactive Data Not Saved"},
         // The registry names "tight" files; the pick of the default strategy would rewrite it.
         {"SimulationPick", "BJCon.con", "tight\r\ntight\r\ntight\r\n",
-         [](HardeningTest&, tk::Application& app) { app.form<bj::frmSimulation>(); },
-         [at](HardeningTest&, tk::Application& app) {
+         [](HardeningTest&, testsupport::TestApplication& app) { app.form<bj::frmSimulation>(); },
+         [at](HardeningTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("BaseStrategy.str"));
              app.form<bj::frmSimulation>().mnuBJSel[0].click();
          },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmSimulation>().lblSplit; },
          "Could not write BJCon.con"},
         {"InteractiveSelectCasino", "BJCon.con", "BaseStrategy\r\nBaseScenario\r\ntight\r\n",
-         [](HardeningTest&, tk::Application& app) { hardening::openWindow<bj::frmInteractive>(app); },
-         [at](HardeningTest&, tk::Application& app) {
+         [](HardeningTest&, testsupport::TestApplication& app) { hardening::openWindow<bj::frmInteractive>(app); },
+         [at](HardeningTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("BaseCasino.cas"));
              app.form<bj::frmInteractive>().mnuInter[2].click();
          },

@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,18 +21,15 @@
 #include "control/ControlFiles.h"
 #include "forms.h"
 #include "state/Files.h"
+#include "support/DefaultFiles.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/WorkDir.h"
 #include "toolkit/toolkit.h"
 
 namespace hardening {
 
-inline std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+inline std::string slurp(const std::string& path) { return testsupport::readFile(path); }
+inline void put(const std::string& path, const std::string& bytes) { testsupport::writeFile(path, bytes); }
 
 // Sets or clears the immutable attribute (what chattr +i does): nothing may then be created in a
 // directory, and a file may be neither written, renamed over nor removed, even by root. Needs
@@ -76,15 +71,7 @@ T& openWindow(tk::Application& app) {
 class HardeningTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bj-hardening-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
-        ASSERT_TRUE(bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText()));
-        ASSERT_TRUE(bj::writeFile("BaseScenario.scn", bj::defaultScenarioFileText()));
-        ASSERT_TRUE(bj::writeFile("BaseCasino.cas", bj::defaultCasinoFileText()));
-        ASSERT_TRUE(bj::writeFile("BJCon.con", bj::defaultRegistryText()));
+        ASSERT_TRUE(testsupport::writeDefaultControlFiles());
         app.clockSeed = [] { return std::uint64_t{2024}; };
         bj::registerAllForms(app);
     }
@@ -92,22 +79,14 @@ protected:
     void TearDown() override {
         restoreFileSize();
         for (auto it = immutable_.rbegin(); it != immutable_.rend(); ++it) setImmutable(*it, false);
-        std::error_code ec;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::current_path(old_, ec);
-        std::filesystem::remove_all(dir_, ec);
     }
 
-    std::string dir() const { return dir_.string(); }
+    std::string dir() const { return workDir_.path().string(); }
     // A path as the file dialog returns it.
     std::string dialogPath(const std::string& name) const { return dir() + "/" + name; }
 
     // Every entry of the working directory.
-    static std::set<std::string> entries() {
-        std::set<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(".")) names.insert(e.path().filename().string());
-        return names;
-    }
+    static std::set<std::string> entries() { return testsupport::entries(); }
     // The entries whose names match this one without regard to case.
     static std::vector<std::string> spellingsOf(const std::string& name) {
         std::vector<std::string> found;
@@ -120,9 +99,9 @@ protected:
     // immutable for root. False (nothing changed) when neither holds here.
     bool lockWorkingDirectory() {
         if (::geteuid() != 0) {
-            std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            std::filesystem::permissions(workDir_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
             if (!canCreateIn(dir())) return true;
-            std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+            std::filesystem::permissions(workDir_.path(), std::filesystem::perms::owner_all);
         }
         if (setImmutable(dir(), true)) {
             immutable_.push_back(dir());
@@ -151,10 +130,13 @@ protected:
         limited_ = false;
     }
 
-    tk::Application app;
+private:
+    testsupport::WorkDir workDir_{"bj-hardening"};  // made before the application, gone after it
+
+protected:
+    testsupport::TestApplication app;
 
 private:
-    std::filesystem::path old_, dir_;
     std::vector<std::string> immutable_;
     rlimit savedLimit_{};
     bool limited_ = false;

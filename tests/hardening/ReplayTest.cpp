@@ -1,63 +1,161 @@
-// Every input of the fuzz targets' seed corpora and every input a fuzzer once found a fault with,
-// run again through the target's own checks (fuzz/fuzz_*.cpp, built here with renamed entry
-// points). A check that fails aborts the case.
+// The fuzz targets' seed inputs (fuzz/corpus/<reader>/), read again through the program's own
+// readers. Every seed: what a reader accepts writes out and reads back the same. The seeds whose
+// names say what they hold: the values the format gives them, or a refusal.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <ostream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Hardening.h"
-
-#define BJ_FUZZ_ENTRY(t) extern "C" int fuzzOne_##t(const std::uint8_t*, std::size_t);
-BJ_FUZZ_ENTRY(item_reader)
-BJ_FUZZ_ENTRY(registry)
-BJ_FUZZ_ENTRY(casino)
-BJ_FUZZ_ENTRY(strategy)
-BJ_FUZZ_ENTRY(scenario)
-BJ_FUZZ_ENTRY(help)
-BJ_FUZZ_ENTRY(dump)
+#include "control/ControlFiles.h"
+#include "help/HelpFile.h"
+#include "help/HelpRecord.h"
+#include "interactive/InteractiveData.h"
 
 namespace {
 
-struct Target {
-    const char* name;
-    int (*run)(const std::uint8_t*, std::size_t);
-};
+namespace fs = std::filesystem;
 
-void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
-
-class Replay : public hardening::HardeningTest, public ::testing::WithParamInterface<Target> {};
-
-std::vector<std::string> inputsOf(const std::string& target) {
-    std::vector<std::string> files;
-    for (const std::string& dir : {std::string(BJ_FUZZ_CORPUS) + "/" + target, std::string(BJ_TEST_DATA) + "/fuzz/" + target}) {
-        std::error_code ec;
-        for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-            if (e.is_regular_file()) files.push_back(e.path().string());
-    }
+std::vector<fs::path> seedsOf(const std::string& reader) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(fs::path(BJ_FUZZ_CORPUS) / reader))
+        if (e.is_regular_file()) files.push_back(e.path());
     return files;
 }
 
-TEST_P(Replay, EveryKeptInputPassesTheTargetsChecks) {
-    const Target& t = GetParam();
-    const auto files = inputsOf(t.name);
-    ASSERT_FALSE(files.empty()) << "no seed corpus for " << t.name;
-    for (const std::string& f : files) {
-        SCOPED_TRACE(f);
-        const std::string bytes = hardening::slurp(f);
-        EXPECT_EQ(t.run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
-    }
+// Reads one seed, checks that an accepted value reads back, and says whether it was accepted.
+using Reader = std::function<bool(const std::string& path)>;
+
+template <class Value>
+Reader readsBack(std::function<std::optional<Value>(const std::string&)> read,
+                 std::function<std::optional<std::string>(const Value&)> format,
+                 std::function<std::optional<Value>(const std::string&)> parse) {
+    return [=](const std::string& path) {
+        const std::optional<Value> v = read(path);
+        if (!v) return false;
+        const std::optional<std::string> text = format(*v);
+        EXPECT_TRUE(text.has_value());
+        if (text) EXPECT_EQ(parse(*text), v);
+        return true;
+    };
 }
 
-INSTANTIATE_TEST_SUITE_P(FuzzTargets, Replay,
-                         ::testing::Values(Target{"item_reader", fuzzOne_item_reader}, Target{"registry", fuzzOne_registry},
-                                           Target{"casino", fuzzOne_casino}, Target{"strategy", fuzzOne_strategy},
-                                           Target{"scenario", fuzzOne_scenario}, Target{"help", fuzzOne_help},
-                                           Target{"dump", fuzzOne_dump}),
-                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
+bool readDump(const std::string& path) {
+    auto st = std::make_unique<bj::ProgramState>();
+    if (!bj::readInteractiveData(hardening::slurp(path), *st)) return false;
+    EXPECT_TRUE(bj::interactiveDataInRange(*st));
+    const std::optional<std::string> text = bj::formatInteractiveData(*st);
+    EXPECT_TRUE(text.has_value());
+    if (!text) return true;
+    auto again = std::make_unique<bj::ProgramState>();
+    EXPECT_TRUE(bj::readInteractiveData(*text, *again));
+    EXPECT_EQ(bj::formatInteractiveData(*again), text);
+    return true;
+}
+
+// A help file is always read; the tag of its first index record is found, as a topic of whole
+// lines, and a tag it does not hold is not.
+bool readHelp(const std::string& path) {
+    fs::copy_file(path, bj::help::kHelpFileName, fs::copy_options::overwrite_existing);
+    bj::help::HelpFileReader file;
+    const bj::help::HelpRecord head = file.read(1);
+    auto st = std::make_unique<bj::ProgramState>();
+    st->HelpTopic = "#NoSuchTopic#";
+    EXPECT_EQ(bj::help::lookUpTopic(*st), "Could not find #NoSuchTopic#");
+    EXPECT_EQ(st->HelpIndexFirstRecord, head.first);
+    EXPECT_EQ(st->HelpIndexLastRecord, head.last);
+    if (head.first >= 1 && head.first <= head.last) {
+        st->HelpTopic = bj::help::trimTrailingBlanks(file.read(head.first).text);
+        const std::string shown = bj::help::lookUpTopic(*st);
+        EXPECT_NE(shown.rfind("Could not find ", 0), 0u) << st->HelpTopic;
+        if (!shown.empty()) EXPECT_EQ(shown.substr(shown.size() - 2), "\r\n");
+    }
+    return true;
+}
+
+struct Kind {
+    const char* name;
+    Reader read;
+    std::map<std::string, bool> accepts;  // by seed name, where the name says it
+};
+
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+
+std::vector<Kind> kinds() {
+    using namespace bj;
+    auto some = [](auto f) { return [f](const auto& v) { return std::optional<std::string>(f(v)); }; };
+    return {
+        {"casino",
+         readsBack<CasinoFile>([](const std::string& p) { return readCasinoFileAtPath(p); }, some(formatCasino),
+                               [](const std::string& t) { return parseCasino(t); }),
+         {{"default.cas", true}, {"decks9.cas", true}, {"splits12.cas", true}, {"two_numbers.cas", false}}},
+        {"registry",
+         readsBack<RegistryNames>([](const std::string& p) { return parseRegistry(hardening::slurp(p)); },
+                                  formatRegistry, [](const std::string& t) { return parseRegistry(t); }),
+         {{"default.con", true}, {"four_lines.con", true}, {"lone_cr.con", true}, {"two_lines.con", false}}},
+        {"scenario",
+         readsBack<ScenarioFile>([](const std::string& p) { return readScenarioFileAtPath(p); }, some(formatScenario),
+                                 [](const std::string& t) { return parseScenario(t); }),
+         {{"default.scn", true}, {"flags_1_0_2.scn", true}, {"bad_item.scn", false}}},
+        {"strategy",
+         readsBack<StrategyFile>([](const std::string& p) { return readStrategyFileAtPath(p); }, some(formatStrategy),
+                                 [](const std::string& t) { return parseStrategy(t); }),
+         {{"default.str", true}, {"short_row.str", true}, {"truncated.str", false}}},
+        {"dump", readDump, {{"fresh.dat", true}, {"between_rounds.dat", true}, {"mid_round.dat", true}, {"after_split.dat", true}}},
+        {"help", readHelp, {{"one_topic.dat", true}, {"three_topics.dat", true}}},
+    };
+}
+
+class Replay : public hardening::HardeningTest, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(Replay, EverySeedReadsAsItsNameSaysAndWhatIsAcceptedReadsBack) {
+    const Kind& k = GetParam();
+    const auto seeds = seedsOf(k.name);
+    ASSERT_FALSE(seeds.empty()) << "no seeds for " << k.name;
+    std::size_t named = 0;
+    for (const fs::path& seed : seeds) {
+        SCOPED_TRACE(seed.string());
+        const bool accepted = k.read(seed.string());
+        if (auto it = k.accepts.find(seed.filename().string()); it != k.accepts.end()) {
+            ++named;
+            EXPECT_EQ(accepted, it->second);
+        }
+    }
+    EXPECT_EQ(named, k.accepts.size()) << "a seed named here is gone from the corpus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Replay, ::testing::ValuesIn(kinds()),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+// The values the format gives the seeds that name them.
+TEST(ReplayValues, SeedsHoldWhatTheirNamesSay) {
+    const std::string at = std::string(BJ_FUZZ_CORPUS) + "/";
+    EXPECT_EQ(bj::readCasinoFileAtPath(at + "casino/default.cas"), bj::defaultCasinoFile());
+    EXPECT_EQ(bj::readCasinoFileAtPath(at + "casino/decks9.cas"), (bj::CasinoFile{0, 4, 9}));
+    EXPECT_EQ(bj::readCasinoFileAtPath(at + "casino/hard_unlimited_6.cas"), (bj::CasinoFile{1, 11, 6}));
+    EXPECT_FALSE(bj::casinoIsPlayable(bj::CasinoFile{0, 4, 9}));
+    EXPECT_FALSE(bj::casinoIsPlayable(bj::CasinoFile{0, 12, 8}));
+    EXPECT_TRUE(bj::casinoIsPlayable(bj::CasinoFile{1, 11, 6}));
+    EXPECT_EQ(bj::parseRegistry(hardening::slurp(at + "registry/default.con")), bj::defaultRegistryNames());
+    EXPECT_EQ(bj::parseRegistry(hardening::slurp(at + "registry/four_lines.con")),
+              (bj::RegistryNames{"tight", "0123", "a b, c"}));
+    EXPECT_EQ(bj::parseRegistry(hardening::slurp(at + "registry/lone_cr.con")), (bj::RegistryNames{"a", "b", "c"}));
+    EXPECT_EQ(bj::readScenarioFileAtPath(at + "scenario/default.scn"), bj::defaultScenarioFile());
+    const auto flags = bj::readScenarioFileAtPath(at + "scenario/flags_1_0_2.scn");
+    ASSERT_TRUE(flags.has_value());
+    EXPECT_EQ(flags->upgradeEnabled, 1);
+    EXPECT_EQ(flags->accumulatorEnabled, 0);
+    EXPECT_EQ(flags->consecutiveEnabled, 2);
+    EXPECT_EQ(bj::readStrategyFileAtPath(at + "strategy/default.str"), bj::defaultStrategyFile());
+    const auto shortRow = bj::readStrategyFileAtPath(at + "strategy/short_row.str");
+    ASSERT_TRUE(shortRow.has_value());
+    EXPECT_EQ(shortRow->cells[1], "YYY");
+}
 
 }  // namespace

@@ -3,11 +3,7 @@
 // interactive window opens, and helpers to stack the shoe and read the five buttons.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,35 +17,14 @@
 #include "simulation/Register.h"
 #include "state/Files.h"
 #include "stats/Register.h"
+#include "support/DefaultFiles.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/WorkDir.h"
 #include "toolkit/toolkit.h"
 
 namespace itest {
 
-// Each test runs in a directory of its own (ctest runs every case in its own process).
-class WorkDir {
-public:
-    WorkDir() {
-        old_ = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bjint-XXXXXX").string();
-        dir_ = ::mkdtemp(tmpl.data());
-        std::filesystem::current_path(dir_);
-    }
-    ~WorkDir() {
-        std::error_code ec;
-        std::filesystem::current_path(old_, ec);
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::filesystem::path& path() const { return dir_; }
-
-private:
-    std::filesystem::path old_, dir_;
-};
-
-inline std::string readAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string readAll(const std::string& name) { return testsupport::readFile(name); }
 
 // The five buttons' enabled states.
 struct Buttons {
@@ -71,9 +46,7 @@ inline constexpr int kAny = 0;
 class InteractiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText()));
-        ASSERT_TRUE(bj::writeFile("BaseScenario.scn", bj::defaultScenarioFileText()));
-        ASSERT_TRUE(bj::writeFile("BJCon.con", bj::defaultRegistryText()));
+        ASSERT_TRUE(testsupport::writeDefaultControlFiles(/*withCasino=*/false));  // open() writes it
         app.clockSeed = [] { return std::uint64_t{4242}; };
         bj::registerControlForms(app);
         bj::registerHelpForms(app);
@@ -122,8 +95,8 @@ protected:
         stackShoe(cards);
     }
 
-    WorkDir dir;
-    tk::Application app;
+    testsupport::WorkDir dir{"bjint"};
+    testsupport::TestApplication app;
 };
 
 }  // namespace itest

@@ -2,7 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "state/Files.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(Files, RemoveTakesEverySpelling) {
 TEST_F(Files, ReadAtADialogPath) {
     std::filesystem::create_directory("games");
     put("games/Tight.STR", "rows");
-    const std::string abs = (dir_ / "games").string();
+    const std::string abs = (workDir.path() / "games").string();
     EXPECT_EQ(bj::readFileAtPath(abs + "/tight.str"), "rows");
     EXPECT_EQ(bj::readFileAtPath("games/TIGHT.str"), "rows");
     EXPECT_FALSE(bj::readFileAtPath(abs + "/loose.str"));

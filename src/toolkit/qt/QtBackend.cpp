@@ -1002,9 +1002,8 @@ QtBackend::QtBackend(tk::Application& app) : d_(std::make_unique<Impl>(*this, ap
 QtBackend::~QtBackend() {
     qApp->removeEventFilter(d_.get());
     if (d_->app.backend() == this) d_->app.setBackend(nullptr);
-    // The dialog service points into this backend: put the scripted one back.
-    if (&d_->app.fileDialogs() == d_->dialogService)
-        d_->app.setFileDialogService(std::make_unique<tk::ScriptedFileDialog>());
+    // The dialog service points into this backend: take it out again.
+    if (&d_->app.fileDialogs() == d_->dialogService) d_->app.setFileDialogService(nullptr);
     for (auto& v : d_->views) {
         *v->alive = false;
         v->window->impl = nullptr;

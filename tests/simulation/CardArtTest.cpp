@@ -5,7 +5,7 @@
 #include <QImage>
 #include <set>
 
-#include "qt_app.h"
+#include "support/QtApp.h"
 
 #include "assets/CardArt.h"
 #include "assets/PictureIds.h"
@@ -14,7 +14,7 @@ namespace {
 
 class CardArtTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { simtest::qtApp(); }
+    static void SetUpTestSuite() { testsupport::qtApp(); }
 };
 
 // Share of the card's pixels that are clearly red, and clearly dark.

@@ -24,7 +24,8 @@
 #include <QTimer>
 #include <fstream>
 
-#include "qt_app.h"
+#include "support/QtApp.h"
+#include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
@@ -125,8 +126,8 @@ protected:
     }
     QWidget* w(const tk::Control& c) { return backend.widget(c); }
 
-    QApplication& qt = e2e::qtApp();
-    e2e::TempWorkDir dir;
+    QApplication& qt = testsupport::qtApp();
+    testsupport::WorkDir dir{"bj_e2e"};
     tk::Application app;
     tk::qt::QtBackend backend;
 };
@@ -135,7 +136,7 @@ TEST_F(QtBackendTest, WidgetsMirrorTheModelInPixels) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     QWidget* win = backend.window(f);
     ASSERT_NE(win, nullptr);
-    ASSERT_TRUE(e2e::waitFor([&] { return win->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return win->isVisible(); }));
     EXPECT_EQ(win->windowTitle(), "Backend Check");
 
     auto* label = qobject_cast<QLabel*>(w(f.Label1));
@@ -183,7 +184,7 @@ TEST_F(QtBackendTest, WidgetsMirrorTheModelInPixels) {
 
 TEST_F(QtBackendTest, UserInputGoesThroughTheToolkit) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
-    ASSERT_TRUE(e2e::waitFor([&] { return backend.window(f)->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return backend.window(f)->isVisible(); }));
     gLog.clear();
     QTest::mouseClick(w(f.Command1), Qt::LeftButton);
     QTest::mouseClick(w(f.Check1), Qt::LeftButton);
@@ -214,19 +215,19 @@ TEST_F(QtBackendTest, ActivationFollowsTheWindowSystemAndMousePressesActivateFir
     frmQ& b = static_cast<frmQ&>(*app.show("frmOther"));
     QWidget* wa = backend.window(a);
     QWidget* wb = backend.window(b);
-    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == wb; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == wb; }));
     gLog.clear();
     wa->activateWindow();  // the user switched windows
-    ASSERT_TRUE(e2e::waitFor([&] { return app.activeForm() == &a; }));
-    e2e::settle();
+    ASSERT_TRUE(testsupport::waitFor([&] { return app.activeForm() == &a; }));
+    testsupport::letEventsRun(50);  // no stray event comes after
     EXPECT_EQ(gLog, (std::vector<std::string>{"frmOther.Deactivate", "frmQ.Activate"}));
 
     // A click on the other window activates it before the button acts.
     gLog.clear();
     QTest::mouseClick(w(b.Command1), Qt::LeftButton);
     EXPECT_EQ(gLog, (std::vector<std::string>{"frmQ.Deactivate", "frmOther.Activate", "frmOther.Command1"}));
-    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == wb; }));
-    e2e::settle();
+    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == wb; }));
+    testsupport::letEventsRun(50);  // no stray event comes after
     EXPECT_EQ(app.activeForm(), &b);
     EXPECT_EQ(gLog.size(), 3u);  // Qt's own deactivation of the old window fired nothing
 }
@@ -234,11 +235,11 @@ TEST_F(QtBackendTest, ActivationFollowsTheWindowSystemAndMousePressesActivateFir
 TEST_F(QtBackendTest, CloseBoxUnloadsAndTheLastWindowEndsTheProgram) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     QPointer<QWidget> win = backend.window(f);
-    ASSERT_TRUE(e2e::waitFor([&] { return win->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return win->isVisible(); }));
     win->close();
     EXPECT_EQ(app.find<frmQ>(), nullptr);
     EXPECT_TRUE(app.finished());
-    EXPECT_TRUE(e2e::waitFor([&] { return win.isNull(); }));  // the window went after its own event
+    EXPECT_TRUE(testsupport::waitFor([&] { return win.isNull(); }));  // the window went after its own event
 }
 
 TEST_F(QtBackendTest, GridShowsItsCellsAndOnlyChangedCellsAreRewritten) {
@@ -269,97 +270,120 @@ TEST_F(QtBackendTest, GridShowsItsCellsAndOnlyChangedCellsAreRewritten) {
 TEST_F(QtBackendTest, TimerTicksInTheEventLoopOnlyWhileEnabled) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     app.runEvent([&] { f.Timer1.setEnabled(true); });
-    ASSERT_TRUE(e2e::waitFor([&] { return f.ticks >= 3; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return f.ticks >= 3; }));
     app.runEvent([&] { f.Timer1.setEnabled(false); });
     const int n = f.ticks;
-    e2e::settle(60);
+    testsupport::letEventsRun(60);  // six intervals without a tick
     EXPECT_EQ(f.ticks, n);
 }
 
-TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPaths) {
-    std::ofstream(dir.path() + "/TIGHT.STR") << "x";
-    std::ofstream(dir.path() + "/loose.scn") << "x";
-    frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
+// Answers the next file dialog once it is up: notes what it shows, waits for its folder to be
+// listed, then types the path into the dialog's own file-name box and accepts, or cancels. The
+// name goes into the box itself because selectFile() leaves the box alone while it has the focus,
+// and the dialog takes the focus as it comes up. The poll belongs to this object and ends with it;
+// should no dialog come, or not go, within a few seconds, it closes whatever modal window stands,
+// so the test fails rather than hangs.
+class DialogAnswer {
+public:
     struct Seen {
         QString title;
         QStringList filters;
         bool nonNative = false;
         bool listsUpperCase = false;
-    } seen;
-    // Answers the dialog once it is up, again on every tick while that dialog stays up (on a loaded
-    // machine it may still be reading its folder when the first answer comes), and closes whatever
-    // modal window stands after a long while, so the test fails rather than hangs.
-    auto answer = [&](bool accept, const QString& path) {
-        struct Poll {
-            QTimer timer;
-            QElapsedTimer clock;
-            QPointer<QFileDialog> dialog;  // the one this answer is for, once seen
-            bool seen = false;
-        };
-        auto* p = new Poll;
-        p->clock.start();
-        QObject::connect(&p->timer, &QTimer::timeout, [&, p, accept, path] {
-            if (!p->seen) {
-                for (QWidget* tw : QApplication::topLevelWidgets())
-                    if (auto* d = qobject_cast<QFileDialog*>(tw); d && d->isVisible()) p->dialog = d;
-            }
-            QFileDialog* dlg = p->dialog && p->dialog->isVisible() ? p->dialog.data() : nullptr;
-            const bool done = p->seen && !dlg;
-            if (done || p->clock.elapsed() > 30000) {
-                if (!done)
-                    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-                p->timer.stop();
-                QTimer::singleShot(0, [p] { delete p; });
-                return;
-            }
-            if (!dlg) return;
-            if (!p->seen) {
-                p->seen = true;
-                seen.title = dlg->windowTitle();
-                seen.filters = dlg->nameFilters();
-                seen.nonNative = dlg->testOption(QFileDialog::DontUseNativeDialog);
-                if (auto* view = dlg->findChild<QAbstractItemView*>("listView")) {
-                    auto listed = [&] {
-                        for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
-                            if (view->model()->index(i, 0, view->rootIndex()).data().toString() == "TIGHT.STR")
-                                return true;
-                        return false;
-                    };
-                    e2e::waitFor(listed, 5000);
-                    seen.listsUpperCase = listed();
-                }
-            }
-            if (accept) {
-                dlg->selectFile(path);
-                QMetaObject::invokeMethod(dlg, "accept");
-            } else {
-                dlg->reject();
-            }
-        });
-        p->timer.start(10);
     };
-    const std::string chosen = dir.path() + "/tight.str";
-    // Driving a real dialog's file-name box can lose the typed name on a heavily loaded machine
-    // (the dialog still reading its folder); a few tries keep the test about the dialog itself.
-    for (int attempt = 0; attempt < 3 && f.CommonDialog1.fileName() != chosen; ++attempt) {
-        answer(true, QString::fromStdString(chosen));
+
+    DialogAnswer(bool accept, QString path, QString listed)
+        : accept_(accept), path_(std::move(path)), listed_(std::move(listed)) {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(10);
+    }
+
+    const Seen& seen() const { return seen_; }
+    bool answered() const { return answered_; }
+
+private:
+    static constexpr int kWatchdogMs = 5000;
+
+    bool folderListed(QFileDialog& dlg) const {
+        auto* view = dlg.findChild<QAbstractItemView*>("listView");
+        if (!view) return false;
+        for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
+            if (view->model()->index(i, 0, view->rootIndex()).data().toString() == listed_) return true;
+        return false;
+    }
+
+    void poll() {
+        if (!dialog_)
+            for (QWidget* tw : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(tw); d && d->isVisible()) dialog_ = d;
+        const bool up = dialog_ && dialog_->isVisible();
+        if (answered_ && !up) {
+            timer_.stop();
+            return;
+        }
+        if (clock_.elapsed() > kWatchdogMs) {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            timer_.stop();
+            return;
+        }
+        if (!up || answered_) return;
+        if (!noted_) {
+            noted_ = true;
+            seen_.title = dialog_->windowTitle();
+            seen_.filters = dialog_->nameFilters();
+            seen_.nonNative = dialog_->testOption(QFileDialog::DontUseNativeDialog);
+        }
+        // The dialog reads its folder on a thread of its own; wait for the file to show.
+        if (!folderListed(*dialog_)) return;
+        seen_.listsUpperCase = true;
+        answered_ = true;
+        if (accept_) {
+            auto* box = dialog_->findChild<QLineEdit*>("fileNameEdit");
+            if (!box) return;  // the watchdog closes it: the test fails on the name
+            box->setText(path_);
+            QMetaObject::invokeMethod(dialog_.data(), "accept");
+        } else {
+            dialog_->reject();
+        }
+    }
+
+    const bool accept_;
+    const QString path_, listed_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    QPointer<QFileDialog> dialog_;
+    Seen seen_;
+    bool noted_ = false, answered_ = false;
+};
+
+TEST_F(QtBackendTest, FileDialogIsNonNativeWithTitleAndPatternAndReturnsSlashPaths) {
+    std::ofstream(dir.file("TIGHT.STR")) << "x";
+    std::ofstream(dir.file("loose.scn")) << "x";
+    frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
+    const std::string chosen = dir.file("tight.str");
+    {
+        DialogAnswer answer(true, QString::fromStdString(chosen), "TIGHT.STR");
         f.CommonDialog1.setFileName("*.str");
         f.CommonDialog1.showOpen();
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(answer.seen().title, "Select a Strategy File");
+        EXPECT_EQ(answer.seen().filters, QStringList{"Strategy Files (*.str)"});
+        EXPECT_TRUE(answer.seen().nonNative);
+        EXPECT_TRUE(answer.seen().listsUpperCase);  // the filter ignores letter case, as file names do here
+        EXPECT_EQ(f.CommonDialog1.fileName(), chosen);
     }
-    EXPECT_EQ(seen.title, "Select a Strategy File");
-    EXPECT_EQ(seen.filters, QStringList{"Strategy Files (*.str)"});
-    EXPECT_TRUE(seen.nonNative);
-    EXPECT_TRUE(seen.listsUpperCase);  // the filter ignores letter case, as file names do here
-    EXPECT_EQ(f.CommonDialog1.fileName(), dir.path() + "/tight.str");
-
-    answer(false, {});
-    f.CommonDialog1.setFileName("*.str");
-    f.CommonDialog1.showSave();
-    EXPECT_EQ(f.CommonDialog1.fileName(), "*.str");
+    {
+        DialogAnswer answer(false, {}, "TIGHT.STR");
+        f.CommonDialog1.setFileName("*.str");
+        f.CommonDialog1.showSave();
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(f.CommonDialog1.fileName(), "*.str");
+    }
 }
 
 TEST(QtFonts, DesignFontsMapToInstalledFamilies) {
-    e2e::qtApp();
+    testsupport::qtApp();
     const QFontInfo sans(tk::qt::mapFont({"MS Sans Serif", 8.25}));
     EXPECT_EQ(sans.family(), "Liberation Sans");
     const QFontInfo mono(tk::qt::mapFont({"Courier", 10}));
@@ -373,8 +397,9 @@ TEST(QtFonts, DesignFontsMapToInstalledFamilies) {
 TEST_F(QtBackendTest, ScreenshotOfAFormIsAPng) {
     frmQ& f = static_cast<frmQ&>(*app.show("frmQ"));
     app.runEvent([&] { f.Label1.setCaption("Screenshot"); });
-    ASSERT_TRUE(e2e::waitFor([&] { return backend.window(f)->isVisible(); }));
-    const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/backend_check.png";
+    ASSERT_TRUE(testsupport::waitFor([&] { return backend.window(f)->isVisible(); }));
+    // In the test's own directory: the file read back is the one this run wrote.
+    const std::string path = dir.file("backend_check.png");
     ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
     QImage img(QString::fromStdString(path));
     ASSERT_FALSE(img.isNull());

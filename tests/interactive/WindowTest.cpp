@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/HelpItems.h"
 #include "InteractiveFixture.h"
 #include "engine/Engine.h"
 #include "interactive/InteractiveData.h"
@@ -499,13 +500,8 @@ TEST_F(InteractiveTest, EndOfRoundRefreshesTheWindowsWhoseFlagIsSet) {
 
 TEST_F(InteractiveTest, HelpItemsAskForTheirTopics) {
     auto& w = open();
-    w.InteractivePrimaryHelp.click();
-    EXPECT_EQ(app.state().HelpTopic, "#Interactive#");
-    EXPECT_NE(app.findByName("frmBJHelp"), nullptr);
-    app.unload("frmBJHelp");
-    w.InteractiveQuickHelp.click();
-    EXPECT_EQ(app.state().HelpTopic, "#InteractiveQuick#");
-    EXPECT_NE(app.findByName("frmBJHelp"), nullptr);
+    testsupport::expectHelpItemsShowTheirTopics(
+        app, {{&w.InteractivePrimaryHelp, "#Interactive#"}, {&w.InteractiveQuickHelp, "#InteractiveQuick#"}});
 }
 
 TEST_F(InteractiveTest, ClosingBringsTheMainWindowBack) {

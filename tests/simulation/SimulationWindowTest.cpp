@@ -3,7 +3,8 @@
 
 #include <filesystem>
 
-#include "fixture.h"
+#include "support/HelpItems.h"
+#include "SimulationFixture.h"
 #include "simulation/frmCards.h"
 #include "state/NumberFormat.h"
 #include "state/Files.h"
@@ -456,11 +457,8 @@ TEST_F(SimulationTest, ContinuousRunRefreshesFocusedDisplayWindow) {
 
 TEST_F(SimulationTest, HelpItems) {
     auto& w = open();
-    w.SimulationPrimaryHelp.click();
-    EXPECT_EQ(app.state().HelpTopic, "#Simulation#");
-    EXPECT_NE(app.findByName("frmBJHelp"), nullptr);
-    w.SimulationQuickHelp.click();
-    EXPECT_EQ(app.state().HelpTopic, "#SimulationQuick#");
+    testsupport::expectHelpItemsShowTheirTopics(
+        app, {{&w.SimulationPrimaryHelp, "#Simulation#"}, {&w.SimulationQuickHelp, "#SimulationQuick#"}});
 }
 
 TEST_F(SimulationTest, CloseBringsMainWindowBackAndUnloadsCardStore) {

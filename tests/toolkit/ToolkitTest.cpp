@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScriptedFileDialog.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -120,7 +121,7 @@ protected:
         app.registerForm<frmB>();
         app.registerForm<frmC>();
     }
-    tk::Application app;
+    testsupport::TestApplication app;
 };
 
 // ---- forms by type and by name ----
@@ -494,7 +495,7 @@ TEST_F(Toolkit, FileDialogAsksTheServiceAndKeepsThePatternOnCancel) {
     d.CommonDialog1.showOpen();
     EXPECT_EQ(d.CommonDialog1.fileName(), "*.str");
 
-    tk::ScriptedFileDialog& s = app.scriptFileDialogs();
+    testsupport::ScriptedFileDialog& s = app.scriptFileDialogs();
     EXPECT_EQ(&s, &app.scriptFileDialogs());
     s.choose("/tmp/x/tight.str");
     s.cancel();
@@ -505,12 +506,18 @@ TEST_F(Toolkit, FileDialogAsksTheServiceAndKeepsThePatternOnCancel) {
     EXPECT_EQ(d.CommonDialog1.fileName(), "*.str");
     d.CommonDialog1.showOpen();  // an empty queue cancels
     EXPECT_EQ(d.CommonDialog1.fileName(), "*.str");
-    ASSERT_EQ(s.requests().size(), 4u);  // the default dialog kept its first request too
-    EXPECT_TRUE(s.requests()[1].save);
-    EXPECT_FALSE(s.requests()[2].save);
-    EXPECT_EQ(s.requests()[1].title, "Select a Strategy File");
-    EXPECT_EQ(s.requests()[1].description, "Strategy Files");
-    EXPECT_EQ(s.requests()[1].pattern, "*.str");
+    ASSERT_EQ(s.requests().size(), 3u);
+    EXPECT_TRUE(s.requests()[0].save);
+    EXPECT_FALSE(s.requests()[1].save);
+    EXPECT_EQ(s.requests()[0].title, "Select a Strategy File");
+    EXPECT_EQ(s.requests()[0].description, "Strategy Files");
+    EXPECT_EQ(s.requests()[0].pattern, "*.str");
+
+    // Taking a service out puts back the default, which cancels.
+    app.scriptFileDialogs().choose("/tmp/x/never.str");
+    app.setFileDialogService(nullptr);
+    d.CommonDialog1.showOpen();
+    EXPECT_EQ(d.CommonDialog1.fileName(), "*.str");
 }
 
 TEST_F(Toolkit, BackendSyncsBeforeTheDialogAndAtTheEndOfEachOutermostEvent) {
@@ -563,13 +570,20 @@ TEST_F(Toolkit, RevisionsMoveOnlyOnRealChanges) {
     EXPECT_EQ(a.mnuFile.children().size(), 1u);
 }
 
+// The generator starts where one seeded with the clock's value starts, and not where the
+// application's own first seed left it.
 TEST(ToolkitRandom, SeedFromClockUsesTheTestClock) {
-    tk::Application a, b;
-    a.clockSeed = [] { return std::uint64_t{42}; };
-    b.clockSeed = [] { return std::uint64_t{42}; };
-    a.seedFromClock();
-    b.seedFromClock();
-    EXPECT_EQ(a.rng().nextBits(), b.rng().nextBits());
+    for (std::uint64_t seed : {std::uint64_t{42}, std::uint64_t{20261221}}) {
+        tk::Application a;
+        const std::uint64_t unseeded = tk::Application().rng().nextBits();
+        a.clockSeed = [seed] { return seed; };
+        a.seedFromClock();
+        bj::Random expected(seed);
+        const std::uint64_t first = a.rng().nextBits();
+        EXPECT_EQ(first, expected.nextBits()) << seed;
+        EXPECT_NE(first, unseeded) << seed;
+        EXPECT_EQ(a.rng().nextBits(), expected.nextBits()) << seed;
+    }
 }
 
 }  // namespace

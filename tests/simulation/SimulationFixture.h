@@ -3,10 +3,8 @@
 // simulation window opens, and helpers to read the run-control state and to stack the shoe.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,36 +16,14 @@
 #include "simulation/frmSimulation.h"
 #include "state/Files.h"
 #include "stats/Register.h"
+#include "support/DefaultFiles.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/WorkDir.h"
 #include "toolkit/toolkit.h"
 
 namespace simtest {
 
-// Each test runs in a directory of its own (ctest runs every case in its own process).
-class WorkDir {
-public:
-    WorkDir() {
-        old_ = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bjsim-XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
-        std::filesystem::current_path(dir_);
-    }
-    ~WorkDir() {
-        std::error_code ec;
-        std::filesystem::current_path(old_, ec);
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::filesystem::path& path() const { return dir_; }
-
-private:
-    std::filesystem::path old_, dir_;
-};
-
-inline void writeDefaults() {
-    ASSERT_TRUE(bj::writeFile("BaseStrategy.str", bj::defaultStrategyFileText()));
-    ASSERT_TRUE(bj::writeFile("BaseScenario.scn", bj::defaultScenarioFileText()));
-    ASSERT_TRUE(bj::writeFile("BaseCasino.cas", bj::defaultCasinoFileText()));
-    ASSERT_TRUE(bj::writeFile("BJCon.con", bj::defaultRegistryText()));
-}
+inline void writeDefaults() { ASSERT_TRUE(testsupport::writeDefaultControlFiles()); }
 
 // What the run-control table says of a state.
 struct RunControl {
@@ -102,8 +78,8 @@ protected:
         }
     }
 
-    WorkDir dir;
-    tk::Application app;
+    testsupport::WorkDir dir{"bjsim"};
+    testsupport::TestApplication app;
 };
 
 }  // namespace simtest

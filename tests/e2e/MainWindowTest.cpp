@@ -9,7 +9,8 @@
 #include <filesystem>
 
 #include "forms.h"
-#include "qt_app.h"
+#include "support/QtApp.h"
+#include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
@@ -29,8 +30,8 @@ protected:
 #endif
         bj::registerAllForms(app);
     }
-    QApplication& qt = e2e::qtApp();
-    e2e::TempWorkDir dir;
+    QApplication& qt = testsupport::qtApp();
+    testsupport::WorkDir dir{"bj_e2e"};
     tk::Application app;
     tk::qt::QtBackend backend;
 };
@@ -40,8 +41,8 @@ TEST_F(MainWindow, OpensMaximizedWithItsLabelAndMenusAndLooksFinished) {
     ASSERT_NE(main, nullptr) << "frmBJMain is not registered";
     QWidget* win = backend.window(*main);
     ASSERT_NE(win, nullptr);
-    ASSERT_TRUE(e2e::waitFor([&] { return win->isVisible() && QApplication::activeWindow() == win; }));
-    e2e::settle(100);
+    ASSERT_TRUE(testsupport::waitFor([&] { return win->isVisible() && QApplication::activeWindow() == win; }));
+    testsupport::flushEvents();
 
     EXPECT_EQ(win->windowTitle(), "Blackjack Simulation Main");
     EXPECT_TRUE(win->isMaximized());
@@ -68,7 +69,7 @@ TEST_F(MainWindow, OpensMaximizedWithItsLabelAndMenusAndLooksFinished) {
 
     // The first activation ran the registry step in the working directory.
     for (const char* f : {"BaseStrategy.str", "BaseScenario.scn", "BaseCasino.cas", "BJCon.con"})
-        EXPECT_TRUE(std::filesystem::exists(dir.path() + "/" + f)) << f;
+        EXPECT_TRUE(std::filesystem::exists(dir.file(f))) << f;
 
     const std::string shot = std::string(BJ_SCREENSHOT_DIR) + "/frmBJMain.png";
     ASSERT_TRUE(tk::qt::saveScreenshot(*main, shot));
@@ -86,22 +87,22 @@ TEST_F(MainWindow, HelpOpensOverItAndClosesWhenTheMainWindowIsClicked) {
     tk::Form* main = app.show("frmBJMain");
     ASSERT_NE(main, nullptr);
     QWidget* win = backend.window(*main);
-    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == win; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == win; }));
     QAction* help = win->findChild<QMenuBar*>()->actions().back();
     ASSERT_EQ(help->text(), "Help");
     help->trigger();
     tk::Form* helpForm = app.findByName("frmBJHelp");
     if (!helpForm) GTEST_SKIP() << "the help window is not registered in this build";
     QWidget* helpWin = backend.window(*helpForm);
-    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == helpWin; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == helpWin; }));
     EXPECT_EQ(app.activeForm(), helpForm);
 
     // A click on the main window: it becomes active first, and the help window closes on losing it.
     QTest::mouseClick(win->findChild<QLabel*>(), Qt::LeftButton);
     EXPECT_EQ(app.findByName("frmBJHelp"), nullptr);
     EXPECT_EQ(app.activeForm(), main);
-    ASSERT_TRUE(e2e::waitFor([&] { return QApplication::activeWindow() == win; }));
-    e2e::settle();
+    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == win; }));
+    testsupport::letEventsRun(50);  // no stray activation comes after
     EXPECT_EQ(app.activeForm(), main);
     EXPECT_TRUE(help->isEnabled());
 }
@@ -110,7 +111,7 @@ TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgram) {
     tk::Form* main = app.show("frmBJMain");
     ASSERT_NE(main, nullptr);
     QWidget* win = backend.window(*main);
-    ASSERT_TRUE(e2e::waitFor([&] { return win->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return win->isVisible(); }));
     win->close();
     EXPECT_TRUE(app.finished());
     EXPECT_TRUE(app.loadedForms().empty());

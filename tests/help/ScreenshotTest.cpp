@@ -8,28 +8,19 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "help/Register.h"
 #include "help/frmBJHelp.h"
+#include "support/QtApp.h"
+#include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
 namespace fs = std::filesystem;
 
 TEST(HelpWindowOnScreen, ShowsTheShippedTopic) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "help_tests";
-    char* argv[] = {name, nullptr};
-    QApplication qt(argc, argv);
-
-    const fs::path old = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("bj_help_screen_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    fs::copy_file(BJ_HELP_FILE, dir / "BJHelp.dat", fs::copy_options::overwrite_existing);
-    fs::current_path(dir);
-
+    testsupport::qtApp();
+    testsupport::WorkDir dir{"bj_help_screen"};
+    fs::copy_file(BJ_HELP_FILE, dir.path() / "BJHelp.dat");
     {
         tk::Application app;
         tk::qt::QtBackend backend(app);
@@ -37,7 +28,7 @@ TEST(HelpWindowOnScreen, ShowsTheShippedTopic) {
         app.state().HelpTopic = "#Casino#";
         auto* help = static_cast<bj::frmBJHelp*>(app.show("frmBJHelp"));
         ASSERT_NE(help, nullptr);
-        QApplication::processEvents();
+        testsupport::flushEvents();
 
         auto* edit = qobject_cast<QPlainTextEdit*>(backend.widget(help->Text1));
         ASSERT_NE(edit, nullptr);
@@ -56,6 +47,4 @@ TEST(HelpWindowOnScreen, ShowsTheShippedTopic) {
 
         EXPECT_TRUE(tk::qt::saveScreenshot(*help, std::string(BJ_SCREENSHOT_DIR) + "/help.png"));
     }
-    fs::current_path(old);
-    fs::remove_all(dir);
 }

@@ -17,6 +17,7 @@
 #include "help/HelpRecord.h"
 #include "help/Register.h"
 #include "help/frmBJHelp.h"
+#include "support/WorkDir.h"
 #include "toolkit/toolkit.h"
 
 namespace fs = std::filesystem;
@@ -27,22 +28,7 @@ namespace {
 // Each test runs in a fresh directory of its own, which is its working directory.
 class HelpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir_ = fs::temp_directory_path() / ("bj_help_" + name + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        bj::registerHelpForms(app);
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { bj::registerHelpForms(app); }
 
     // Looks a tag up through the window, as a Help item does, and returns what Text1 shows.
     std::string lookUp(const std::string& tag) {
@@ -52,10 +38,8 @@ protected:
         return f ? static_cast<bj::frmBJHelp*>(f)->Text1.text() : std::string();
     }
 
+    testsupport::WorkDir dir{"bj_help"};
     tk::Application app;
-
-private:
-    fs::path old_, dir_;
 };
 
 struct Rec {

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <string>
@@ -15,26 +13,15 @@
 #include "InteractiveFixture.h"
 #include "assets/CardArt.h"
 #include "forms.h"
+#include "support/QtApp.h"
+#include "assets/PictureIds.h"
+#include "support/Screenshot.h"
 #include "toolkit/qt/QtBackend.h"
 
 // Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports at exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace {
-
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "interactive_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class InteractiveScreens : public ::testing::Test {
 protected:
@@ -46,13 +33,13 @@ protected:
     ~InteractiveScreens() override {
         // One at a time: closing the table unloads the card store and brings the main window back.
         for (int i = 0; i < 20 && !app.loadedForms().empty(); ++i) app.unload(*app.loadedForms().front());
-        settle(20);
+        testsupport::flushEvents();
     }
 
     bj::frmInteractive& openFromMainWindow() {
         tk::Form* main = app.show("frmBJMain");
         EXPECT_NE(main, nullptr);
-        settle(50);
+        testsupport::flushEvents();
         // The main window's activation wrote the default files; the casino: four decks.
         EXPECT_TRUE(bj::writeCasinoFile("BaseCasino.cas", bj::CasinoFile{0, 4, 4}));
         for (tk::MenuItem* m : main->menuBar())
@@ -62,7 +49,7 @@ protected:
             }
         bj::frmInteractive* w = app.find<bj::frmInteractive>();
         EXPECT_NE(w, nullptr);
-        settle(100);
+        testsupport::flushEvents();
         return *w;
     }
 
@@ -80,18 +67,21 @@ protected:
         }
     }
 
-    void shoot(tk::Form& f, const char* file) {
-        settle(100);
-        const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/" + file;
-        ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
-        const QImage img(QString::fromStdString(path));
-        ASSERT_FALSE(img.isNull());
+    // The window's shot, its bottom right corner checked for the table's dark green.
+    QImage shoot(tk::Form& f, const char* file) {
+        const QImage img = testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + file);
+        EXPECT_FALSE(img.isNull());
+        QWidget* win = backend.window(f);
+        if (img.isNull() || !win) return img;
         EXPECT_GT(img.width(), 600);
         EXPECT_GT(img.height(), 400);
+        EXPECT_EQ(testsupport::colourAt(img, *win, *win, QPoint(win->width() - 3, win->height() - 3)),
+                  testsupport::kTableGreen);
+        return img;
     }
 
-    QApplication& qt = qtApp();
-    itest::WorkDir dir;
+    QApplication& qt = testsupport::qtApp();
+    testsupport::WorkDir dir{"bjint"};
     tk::Application app;
     tk::qt::QtBackend backend;
 };
@@ -112,7 +102,17 @@ TEST_F(InteractiveScreens, RoundInPlayAndSplitRoundEnded) {
     ASSERT_NE(hole, nullptr);
     EXPECT_TRUE(hole->isVisible());
     EXPECT_EQ(hole->width(), tk::twipsToPixels(1335));
-    shoot(w, "frmInteractive-round.png");
+    const QImage round = shoot(w, "frmInteractive-round.png");
+    ASSERT_FALSE(round.isNull());
+    // The hole card shows the back, the player's ten of the stacked deal its face.
+    EXPECT_EQ(w.Image2[1].picture().id, bj::assets::kLogoPictureId);
+    EXPECT_NE(testsupport::colourAt(round, *win, *hole, QPoint(hole->width() / 2, hole->height() / 2)),
+              testsupport::kTableGreen);
+    const std::string& ten = w.Image1[1].picture().id;
+    const bool red = ten.find("hearts") != std::string::npos || ten.find("diamonds") != std::string::npos;
+    const double share = testsupport::redShare(round, *win, *backend.widget(w.Image1[1]));
+    if (red) EXPECT_GT(share, 0.02) << ten;
+    else EXPECT_LT(share, 0.001) << ten;
     w.comStay.click();
 
     // A split round played to its end: the browser and the split label show.

@@ -8,10 +8,11 @@
 #include <QWidget>
 #include <string>
 
-#include "fixture.h"
+#include "SimulationFixture.h"
 #include "forms.h"
-#include "qt_app.h"
+#include "support/QtApp.h"
 #include "assets/CardArt.h"
+#include "support/Screenshot.h"
 #include "toolkit/qt/QtBackend.h"
 
 namespace {
@@ -26,7 +27,7 @@ protected:
     bj::frmSimulation& openFromMainWindow() {
         tk::Form* main = app.show("frmBJMain");
         EXPECT_NE(main, nullptr);
-        simtest::settle(50);
+        testsupport::flushEvents();
         for (tk::MenuItem* m : main->menuBar())
             if (m->caption() == "Simulation") {
                 m->click();
@@ -34,18 +35,22 @@ protected:
             }
         bj::frmSimulation* w = app.find<bj::frmSimulation>();
         EXPECT_NE(w, nullptr);
-        simtest::settle(100);
+        testsupport::flushEvents();
         return *w;
     }
-    void shoot(tk::Form& f, const char* file) {
-        simtest::settle(100);
-        const std::string path = std::string(BJ_SCREENSHOT_DIR) + "/" + file;
-        ASSERT_TRUE(tk::qt::saveScreenshot(f, path));
-        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+    // The window's shot, its bottom right corner checked for the table's dark green.
+    QImage shoot(tk::Form& f, const char* file) {
+        const QImage img = testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + file);
+        EXPECT_FALSE(img.isNull());
+        QWidget* win = backend.window(f);
+        if (img.isNull() || !win) return img;
+        EXPECT_EQ(testsupport::colourAt(img, *win, *win, QPoint(win->width() - 3, win->height() - 3)),
+                  testsupport::kTableGreen);
+        return img;
     }
 
-    QApplication& qt = simtest::qtApp();
-    simtest::WorkDir dir;
+    QApplication& qt = testsupport::qtApp();
+    testsupport::WorkDir dir{"bjsim"};
     tk::Application app;
     tk::qt::QtBackend backend;
 };
@@ -70,7 +75,24 @@ TEST_F(SimulationScreens, SplitRoundOnTheTable) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(card->width(), tk::twipsToPixels(1335));
-    shoot(w, "frmSimulation.png");
+    const QImage shot = shoot(w, "frmSimulation.png");
+    ASSERT_FALSE(shot.isNull());
+    // The player's cards lie side by side: each shows red ink exactly when its suit is red.
+    int redCards = 0;
+    for (int i = 1; i <= 2; ++i) {
+        const std::string& id = w.Image1[i].picture().id;
+        SCOPED_TRACE(id);
+        ASSERT_EQ(id.rfind("card.", 0), 0u);
+        const bool red = id.find("hearts") != std::string::npos || id.find("diamonds") != std::string::npos;
+        const double share = testsupport::redShare(shot, *win, *backend.widget(w.Image1[i]));
+        if (red) {
+            ++redCards;
+            EXPECT_GT(share, 0.02);
+        } else {
+            EXPECT_LT(share, 0.001);
+        }
+    }
+    EXPECT_GT(redCards, 0) << "the seed no longer deals a red card here; pick another";
 }
 
 TEST_F(SimulationScreens, ContinuousRunWithCardDisplayOff) {
