@@ -7,13 +7,18 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 
+#include "control/frmBJMain.h"
 #include "forms.h"
+#include "interactive/frmInteractive.h"
+#include "simulation/frmSimulation.h"
 #include "qt_app.h"
 #include "stats/DisplayWindows.h"
 #include "stats/frmSimScenario.h"
@@ -135,5 +140,95 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{bj::DisplayWindow::ScenarioData, "frmSimScenario", false, true,
                                "scenario_data_scrolled.png"}),
     [](const auto& info) { return std::string(info.param.form); });
+
+// No text box holds the focus unasked, and none shows its text selected.
+void expectNoTextBoxTouched(QWidget* window, const std::string& after) {
+    SCOPED_TRACE("after " + after);
+    QWidget* fw = window->focusWidget();
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(fw) || qobject_cast<QPlainTextEdit*>(fw))
+        << "the focus is on text box " << fw->objectName().toStdString();
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        EXPECT_FALSE(e->hasSelectedText()) << "selected: " << e->text().toStdString();
+}
+
+class Focus : public QtProgram {
+protected:
+    // A user's click on a button of a shown window: the button takes the focus, then acts.
+    void press(tk::CommandButton& b) {
+        QWidget* w = backend.widget(b);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << b.name();
+        QTest::mouseClick(w, Qt::LeftButton);
+        e2e::settle(10);
+        expectNoTextBoxTouched(w->window(), b.name());
+    }
+    void openFromMain(tk::MenuItem bj::frmBJMain::*item) {
+        ASSERT_NE(app.show("frmBJMain"), nullptr);
+        ASSERT_TRUE(e2e::waitFor([&] { return app.activeForm() && app.activeForm()->name() == "frmBJMain"; }));
+        (app.find<bj::frmBJMain>()->*item).click();
+        e2e::settle(30);
+    }
+};
+
+TEST_F(Focus, PlayButtonsThatDisableThemselvesPassItOnToAButton) {
+    openFromMain(&bj::frmBJMain::Interactive);
+    auto* f = app.find<bj::frmInteractive>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(e2e::waitFor([&] { return app.activeForm() == f; }));
+    expectNoTextBoxTouched(backend.window(*f), "the window opened");
+    // Rounds ended by Stay, by Double Down and by hits up to a bust or a stand.
+    tk::CommandButton* finish[] = {&f->comStay, &f->comDD, &f->comHit};
+    int disabledHandsBy[3] = {0, 0, 0};
+    for (int round = 0; round < 9; ++round) {
+        press(f->comDeal);
+        EXPECT_FALSE(f->comDeal.enabled());
+        for (int step = 0; step < 40 && !f->comDeal.enabled(); ++step) {
+            tk::CommandButton* b = finish[round % 3];
+            if (!b->enabled()) b = &f->comStay;
+            press(*b);
+            if (!b->enabled()) ++disabledHandsBy[b == &f->comStay ? 0 : b == &f->comDD ? 1 : 2];
+        }
+        ASSERT_TRUE(f->comDeal.enabled()) << "the round ended";
+    }
+    EXPECT_GT(disabledHandsBy[0], 0);
+    EXPECT_GT(disabledHandsBy[1], 0);
+}
+
+TEST_F(Focus, SimulationRunButtonsThatHideThemselvesPassItOn) {
+    openFromMain(&bj::frmBJMain::Simulation);
+    auto* f = app.find<bj::frmSimulation>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(e2e::waitFor([&] { return app.activeForm() == f; }));
+    QWidget* window = backend.window(*f);
+    expectNoTextBoxTouched(window, "the window opened");
+    f->mnuBJRun[0].click();  // "Single  Hand"
+    e2e::settle(10);
+    press(f->comSingle);  // "Another"
+    press(f->comSingleStop);
+    EXPECT_FALSE(f->comSingleStop.visible());
+    f->mnuBJRun[1].click();  // "Continuous"
+    e2e::settle(10);
+    press(f->ComEndCont);
+    EXPECT_FALSE(f->ComEndCont.visible());
+}
+
+// The user still reaches a text box by the keyboard, and finds its text unselected.
+TEST_F(Focus, ATextBoxReachedByTabShowsItsTextUnselected) {
+    openFromMain(&bj::frmBJMain::Interactive);
+    auto* f = app.find<bj::frmInteractive>();
+    ASSERT_NE(f, nullptr);
+    press(f->comDeal);
+    auto* box = qobject_cast<QLineEdit*>(backend.widget(f->txtHandCount));
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->text().isEmpty());
+    QWidget* window = backend.window(*f);
+    bool reached = false;
+    for (int i = 0; i < 60 && !reached; ++i) {
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Tab);
+        reached = window->focusWidget() == box;
+    }
+    ASSERT_TRUE(reached) << "Tab reaches the text box";
+    EXPECT_FALSE(box->hasSelectedText());
+}
 
 }  // namespace

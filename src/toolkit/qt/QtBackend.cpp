@@ -189,6 +189,19 @@ private:
     tk::Control* control_;
 };
 
+// A one-line text box. Qt selects the whole text when the focus comes by the keyboard; the
+// classic box shows it unselected, the caret at its end.
+class LineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (hasSelectedText()) deselect();
+    }
+};
+
 // A grid whose fixed rows and columns stay in place while the other cells scroll: three
 // views of the same cells lie over the table's viewport, one for the fixed rows (scrolling
 // across with the table), one for the fixed columns (scrolling down with it) and one for the
@@ -380,6 +393,8 @@ struct QtBackend::Impl : public QObject {
     void applyControl(FormView& v, tk::Control& c, ControlView& cv);
     void applyGridCells(tk::Grid& g, ControlView& cv);
     void applyVisibility(FormView& v);
+    QWidget* focusToPass(FormView& v);
+    void passFocus(FormView& v, QWidget* from);
     void applyActivation();
     QPixmap picture(const std::string& id, QSize size);
     QWidget* parentFor(FormView& v, tk::Control* c);
@@ -475,7 +490,43 @@ void QtBackend::Impl::syncForm(FormView& v) {
         // The form's font is every control's default.
         for (auto& [c, cv] : v.controls) cv.rev = 0;
     }
+    // Qt hands the focus of a widget that gets disabled or hidden to the next one in the chain,
+    // a text box as readily as a button, and a text box reached so selects its text. The focus
+    // waits on the window while the controls change, and then goes on to a control that is no
+    // text box.
+    QWidget* lost = focusToPass(v);
+    if (lost) v.client->setFocus(Qt::OtherFocusReason);
     syncControls(v);
+    if (lost) passFocus(v, lost);
+}
+
+QWidget* QtBackend::Impl::focusToPass(FormView& v) {
+    QWidget* fw = v.window->focusWidget();
+    if (!fw) return nullptr;
+    for (auto& [c, cv] : v.controls)
+        if (cv.widget && (cv.widget == fw || cv.widget->isAncestorOf(fw)))
+            return c->effectivelyEnabled() && c->effectivelyVisible() ? nullptr : fw;
+    return nullptr;
+}
+
+namespace {
+bool isTextBox(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QLineEdit*>(p) || qobject_cast<const QPlainTextEdit*>(p)) return true;
+    return false;
+}
+}  // namespace
+
+// The next control after from in the window's tab order that takes the focus by the keyboard
+// and is no text box; the window itself keeps it when there is none.
+void QtBackend::Impl::passFocus(FormView& v, QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() != v.window || !w->isEnabled() || !w->isVisibleTo(v.window)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || isTextBox(w) || !v.client->isAncestorOf(w)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    v.client->setFocus(Qt::OtherFocusReason);
 }
 
 void QtBackend::Impl::applyForm(FormView& v) {
@@ -705,7 +756,7 @@ void QtBackend::Impl::createControl(FormView& v, tk::Control* c) {
                 });
                 cv.widget = e;
             } else {
-                auto* e = new QLineEdit(parent);
+                auto* e = new LineEdit(parent);
                 QObject::connect(e, &QLineEdit::textEdited, ctx, [alive, t](const QString& s) {
                     if (*alive) t->userSetText(s.toStdString());
                 });
@@ -798,6 +849,7 @@ void QtBackend::Impl::createControl(FormView& v, tk::Control* c) {
         case tk::ControlKind::FileDialog: break;
     }
     if (cv.widget) {
+        cv.widget->setObjectName(qs(c->name()));
         cv.widget->setVisible(false);
         const tk::ControlKind k = c->kind();
         if (k == tk::ControlKind::Label || k == tk::ControlKind::TextBox || k == tk::ControlKind::PictureBox ||
@@ -1018,6 +1070,9 @@ void QtBackend::Impl::applyVisibility(FormView& v) {
     FormWindow* w = v.window;
     const bool want = f.loaded() && f.visible();
     if (want && !w->isVisible()) {
+        // A window opens with the focus on its first control that is no text box: a text box
+        // takes it only from the user.
+        if (!w->focusWidget() || isTextBox(w->focusWidget())) passFocus(v, v.client);
         switch (f.windowState()) {
             case tk::WindowState::Maximized: w->showMaximized(); break;
             case tk::WindowState::Minimized: w->showMinimized(); break;
