@@ -102,6 +102,7 @@ struct QtBackend::Impl : public QObject {
     void addMenuItem(FormView& v, QMenu* into, tk::MenuItem* item);
     void applyMenu(tk::MenuItem& item, MenuView& mv);
     void syncControls(FormView& v);
+    void matchControls(FormView& v);
     void createControl(FormView& v, tk::Control* c);
     void applyVisibility(FormView& v);
     QWidget* focusToPass(FormView& v);
@@ -240,21 +241,15 @@ void QtBackend::Impl::passFocus(FormView& v, QWidget* from) {
     v.client->setFocus(Qt::OtherFocusReason);
 }
 
-void QtBackend::Impl::applyForm(FormView& v) {
-    tk::Form& f = *v.form;
-    FormWindow* w = v.window;
-    w->setWindowTitle(qs(f.caption()));
+namespace {
+bool fixedBorder(tk::BorderStyle b) {
+    return b == tk::BorderStyle::FixedSingle || b == tk::BorderStyle::FixedDialog || b == tk::BorderStyle::FixedToolWindow;
+}
 
-    QPalette pal = QApplication::palette();
-    pal.setColor(QPalette::Window, qc(f.backColor()));
-    pal.setColor(QPalette::WindowText, qc(f.foreColor()));
-    v.client->setPalette(pal);
-    v.client->setFont(mapFont(f.font()));
-
+// The window's frame and buttons by its border style; no task-bar entry makes a tool window.
+Qt::WindowFlags windowFlags(const tk::Form& f) {
     const tk::BorderStyle b = f.borderStyle();
     const bool tool = b == tk::BorderStyle::FixedToolWindow || b == tk::BorderStyle::SizableToolWindow;
-    const bool fixed = b == tk::BorderStyle::FixedSingle || b == tk::BorderStyle::FixedDialog ||
-                       b == tk::BorderStyle::FixedToolWindow;
     Qt::WindowFlags fl;
     if (b == tk::BorderStyle::None) {
         fl = Qt::Window | Qt::FramelessWindowHint;
@@ -268,8 +263,23 @@ void QtBackend::Impl::applyForm(FormView& v) {
             }
         }
     }
-    // No task-bar entry: a tool window.
     if (tool || !f.showInTaskbar()) fl = (fl & ~Qt::WindowType_Mask) | Qt::Tool;
+    return fl;
+}
+}  // namespace
+
+void QtBackend::Impl::applyForm(FormView& v) {
+    tk::Form& f = *v.form;
+    FormWindow* w = v.window;
+    w->setWindowTitle(qs(f.caption()));
+
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::Window, qc(f.backColor()));
+    pal.setColor(QPalette::WindowText, qc(f.foreColor()));
+    v.client->setPalette(pal);
+    v.client->setFont(mapFont(f.font()));
+
+    const Qt::WindowFlags fl = windowFlags(f);
     if (!v.flags || *v.flags != fl) {
         const bool wasVisible = w->isVisible();
         w->setWindowFlags(fl);
@@ -281,7 +291,7 @@ void QtBackend::Impl::applyForm(FormView& v) {
     const int cw = std::max(1, px(f.width()));
     const int barHeight = v.bar->isVisibleTo(w) ? v.bar->heightForWidth(cw) : 0;
     const int ch = std::max(1, px(f.height())) + std::max(0, barHeight);
-    if (fixed && f.windowState() != tk::WindowState::Maximized) {
+    if (fixedBorder(f.borderStyle()) && f.windowState() != tk::WindowState::Maximized) {
         w->setFixedSize(cw, ch);
     } else {
         w->setMinimumSize(0, 0);
@@ -383,33 +393,36 @@ QWidget* QtBackend::Impl::parentFor(FormView& v, tk::Control* c) {
     return v.client;
 }
 
+// Controls came or went (a control array grew, say): create the new ones and drop the old.
+void QtBackend::Impl::matchControls(FormView& v) {
+    const std::vector<tk::Control*>& now = v.form->controls();
+    std::unordered_map<const tk::Control*, bool> present;
+    for (tk::Control* c : now) present[c] = true;
+    for (auto it = v.controls.begin(); it != v.controls.end();) {
+        if (!present.count(it->first)) {
+            if (it->second.adapter) it->second.adapter->discard();
+            it = v.controls.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (tk::Control* c : now)
+        if (!v.controls.count(c)) createControl(v, c);
+    // Labels, shapes and pictures lie under buttons, boxes and bars, in their own order.
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        if (!isGraphical((*it)->kind())) continue;
+        if (QWidget* w = v.controls[*it].widget()) w->lower();
+    }
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        if ((*it)->kind() != tk::ControlKind::Shape) continue;
+        if (QWidget* w = v.controls[*it].widget()) w->lower();
+    }
+    v.controlList = now;
+}
+
 void QtBackend::Impl::syncControls(FormView& v) {
     const std::vector<tk::Control*>& now = v.form->controls();
-    if (now != v.controlList) {
-        // Controls came or went (a control array grew, say): create the new ones and drop the old.
-        std::unordered_map<const tk::Control*, bool> present;
-        for (tk::Control* c : now) present[c] = true;
-        for (auto it = v.controls.begin(); it != v.controls.end();) {
-            if (!present.count(it->first)) {
-                if (it->second.adapter) it->second.adapter->discard();
-                it = v.controls.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (tk::Control* c : now)
-            if (!v.controls.count(c)) createControl(v, c);
-        // Labels, shapes and pictures lie under buttons, boxes and bars, in their own order.
-        for (auto it = now.rbegin(); it != now.rend(); ++it) {
-            if (!isGraphical((*it)->kind())) continue;
-            if (QWidget* w = v.controls[*it].widget()) w->lower();
-        }
-        for (auto it = now.rbegin(); it != now.rend(); ++it) {
-            if ((*it)->kind() != tk::ControlKind::Shape) continue;
-            if (QWidget* w = v.controls[*it].widget()) w->lower();
-        }
-        v.controlList = now;
-    }
+    if (now != v.controlList) matchControls(v);
     for (tk::Control* c : now) {
         if (v.controls[c].adapter && v.controls[c].adapter->stale()) {
             v.controls[c].adapter->discard();
