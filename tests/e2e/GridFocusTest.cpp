@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "control/frmBJMain.h"
 #include "forms.h"
@@ -140,6 +142,53 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{bj::DisplayWindow::ScenarioData, "frmSimScenario", false, true,
                                "scenario_data_scrolled.png"}),
     [](const auto& info) { return std::string(info.param.form); });
+
+// A grid of its own with a Click handler, scrolled: a click on a fixed cell is a click on that
+// cell of the grid.
+struct frmGridClick : tk::Form {
+    static constexpr const char* kName = "frmGridClick";
+    explicit frmGridClick(tk::Application& a) : tk::Form(a, kName) {
+        move(0, 0, 6000, 4000);
+        Grid1.move(120, 120, 5000, 3000);
+        for (int r = 0; r < Grid1.rows(); ++r)
+            for (int c = 0; c < Grid1.cols(); ++c) Grid1.setCellText(r, c, std::to_string(r) + "," + std::to_string(c));
+        Grid1.onClick = [this] { clicks.push_back({Grid1.row(), Grid1.col()}); };
+    }
+    tk::Grid Grid1{*this, "Grid1", 60, 20, 1, 1};
+    std::vector<std::pair<int, int>> clicks;
+};
+
+TEST_F(QtProgram, AClickOnAFixedCellOfAScrolledGridClicksThatCell) {
+    app.registerForm<frmGridClick>();
+    auto& f = app.form<frmGridClick>();
+    f.show();
+    ASSERT_TRUE(e2e::waitFor([&] { return backend.window(f) && backend.window(f)->isVisible(); }));
+    auto* t = qobject_cast<QTableWidget*>(backend.widget(f.Grid1));
+    ASSERT_NE(t, nullptr);
+    t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    const QRect vp = t->viewport()->geometry();
+    const int rowH = t->rowHeight(0), col0 = t->columnWidth(0);
+    struct Case {
+        QPoint at;
+        std::pair<int, int> cell;
+    };
+    const Case cases[] = {
+        {{vp.right() - 4, vp.top() + rowH / 2}, {0, 19}},          // the heading of the last column
+        {{vp.left() + col0 / 2, vp.bottom() - rowH / 2}, {-1, 0}},  // the label of a row near the end
+        {{vp.left() + col0 / 2, vp.top() + rowH / 2}, {0, 0}},      // the corner
+    };
+    for (const Case& c : cases) {
+        const DrawnCell d = cellAt(t, c.at);
+        ASSERT_NE(d.view, nullptr);
+        f.clicks.clear();
+        QTest::mouseClick(d.view->viewport(), Qt::LeftButton, {}, d.view->viewport()->mapFrom(t, c.at));
+        ASSERT_EQ(f.clicks.size(), 1u);
+        EXPECT_EQ(f.clicks[0].first, c.cell.first >= 0 ? c.cell.first : d.row);
+        EXPECT_EQ(f.clicks[0].second, c.cell.second);
+        if (c.cell.first < 0) EXPECT_GT(d.row, 40);
+    }
+}
 
 // No text box holds the focus unasked, and none shows its text selected.
 void expectNoTextBoxTouched(QWidget* window, const std::string& after) {
