@@ -7,199 +7,40 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QStyleFactory>
-#include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "toolkit/qt/Adapters.h"
+#include "toolkit/qt/Convert.h"
+
 namespace tk::qt {
 
 namespace {
-
-// The classic face of buttons, frames and labels, and the window colour of text boxes and grids.
-constexpr tk::Color kButtonFace{192, 192, 192};
-constexpr tk::Color kWindow{255, 255, 255};
-constexpr tk::Color kText{0, 0, 0};
-const QColor kGrayText(128, 128, 128);
-
-QColor qc(const tk::Color& c) { return QColor(c.r, c.g, c.b); }
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// Texts keep the design's CR LF line breaks; Qt draws LF.
-QString displayText(const std::string& s) {
-    QString q = qs(s);
-    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    q.replace(QChar('\r'), QChar('\n'));
-    return q;
-}
-std::string modelText(const QString& q, bool multiLine) {
-    QString t = q;
-    if (multiLine) t.replace(QChar('\n'), QStringLiteral("\r\n"));
-    return t.toStdString();
-}
-
-int px(int twips) { return tk::twipsToPixels(twips); }
-
-// Breaks a caption into lines at blanks so that each fits the width, as the classic buttons and
-// boxes do; a word longer than the width stays whole. Lines the caption holds already are kept.
-QString wrapCaption(const QString& text, const QFontMetrics& fm, int width) {
-    if (width <= 0) return text;
-    QStringList out;
-    for (const QString& para : text.split(QChar('\n'))) {
-        QString line;
-        for (const QString& word : para.split(QChar(' '), Qt::KeepEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + QChar(' ') + word;
-            QString plain = candidate;
-            plain.remove(QChar('&'));
-            if (!line.isEmpty() && fm.horizontalAdvance(plain) > width) {
-                out << line;
-                line = word;
-            } else {
-                line = candidate;
-            }
-        }
-        out << line;
-    }
-    return out.join(QChar('\n'));
-}
-
 bool isGraphical(tk::ControlKind k) {
     return k == tk::ControlKind::Label || k == tk::ControlKind::Shape || k == tk::ControlKind::PictureBox;
 }
-
-// A rectangle drawn on the form, under every other control.
-class ShapeWidget : public QWidget {
-public:
-    explicit ShapeWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-    QColor fill, border;
-    bool filled = false;
-    int borderWidth = 1;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (filled) p.fillRect(rect(), fill);
-        if (borderWidth > 0) {
-            QPen pen(border);
-            pen.setWidth(borderWidth);
-            pen.setJoinStyle(Qt::MiterJoin);
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
-            const int h = borderWidth / 2;
-            p.drawRect(rect().adjusted(h, h, -h - (borderWidth % 2), -h - (borderWidth % 2)));
-        }
-    }
-};
-
-// A picture at the box's size, fetched when first painted: hidden picture stores cost nothing.
-class PictureWidget : public QWidget {
-public:
-    using Fetch = std::function<QPixmap(const std::string&, QSize)>;
-    PictureWidget(QWidget* parent, Fetch fetch) : QWidget(parent), fetch_(std::move(fetch)) {}
-    std::string id;
-    std::optional<QColor> back;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (back) p.fillRect(rect(), *back);
-        if (id.empty()) return;
-        // Drawn at the box's size in device pixels, so cards stay sharp on any screen.
-        const qreal dpr = devicePixelRatioF();
-        QPixmap pm = fetch_(id, size() * dpr);
-        if (pm.isNull()) return;
-        pm.setDevicePixelRatio(dpr);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (pm.deviceIndependentSize().toSize() == size())
-            p.drawPixmap(0, 0, pm);
-        else
-            p.drawPixmap(rect(), pm);
-    }
-
-private:
-    Fetch fetch_;
-};
-
-// A frame: background, an etched border whose top line runs through the caption's middle, and
-// the caption on the frame's colour.
-class FrameBox : public QGroupBox {
-public:
-    explicit FrameBox(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QFontMetrics fm = fontMetrics();
-        const QString text = title();
-        const int top = text.isEmpty() ? 0 : fm.height() / 2;
-        const QRect box = rect().adjusted(0, top, -1, -1);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-        p.setPen(QColor(255, 255, 255));
-        p.drawRect(box.adjusted(1, 1, 0, 0));
-        if (!text.isEmpty()) {
-            const QRect r(8, 0, fm.horizontalAdvance(text) + 4, fm.height());
-            p.fillRect(r, palette().color(QPalette::Window));
-            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-            p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
-        }
-    }
-};
-
-// Click of the controls whose widgets have no clicked() signal (labels, text boxes, pictures,
-// frames): a left button released inside the widget.
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject* parent, std::shared_ptr<bool> alive, tk::Control* control)
-        : QObject(parent), alive_(std::move(alive)), control_(control) {}
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease && *alive_) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            auto* w = qobject_cast<QWidget*>(obj);
-            if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())) control_->click();
-        }
-        return false;
-    }
-
-private:
-    std::shared_ptr<bool> alive_;
-    tk::Control* control_;
-};
-
 }  // namespace
 
 class FormWindow;
 
 struct ControlView {
-    QWidget* widget = nullptr;
-    QTimer* timer = nullptr;
+    std::unique_ptr<ControlAdapter> adapter;  // null for a file dialog
     std::uint64_t rev = 0;
-    std::uint64_t cellsRev = 0;
-    bool multiLine = false;
-    bool cellsBuilt = false;
+    QWidget* widget() const { return adapter ? adapter->widget() : nullptr; }
 };
 
 struct MenuView {
@@ -261,10 +102,11 @@ struct QtBackend::Impl : public QObject {
     void addMenuItem(FormView& v, QMenu* into, tk::MenuItem* item);
     void applyMenu(tk::MenuItem& item, MenuView& mv);
     void syncControls(FormView& v);
+    void matchControls(FormView& v);
     void createControl(FormView& v, tk::Control* c);
-    void applyControl(FormView& v, tk::Control& c, ControlView& cv);
-    void applyGridCells(tk::Grid& g, ControlView& cv);
     void applyVisibility(FormView& v);
+    QWidget* focusToPass(FormView& v);
+    void passFocus(FormView& v, QWidget* from);
     void applyActivation();
     QPixmap picture(const std::string& id, QSize size);
     QWidget* parentFor(FormView& v, tk::Control* c);
@@ -360,24 +202,54 @@ void QtBackend::Impl::syncForm(FormView& v) {
         // The form's font is every control's default.
         for (auto& [c, cv] : v.controls) cv.rev = 0;
     }
+    // Qt hands the focus of a widget that gets disabled or hidden to the next one in the chain,
+    // a text box as readily as a button, and a text box reached so selects its text. The focus
+    // waits on the window while the controls change, and then goes on to a control that is no
+    // text box.
+    QWidget* lost = focusToPass(v);
+    if (lost) v.client->setFocus(Qt::OtherFocusReason);
     syncControls(v);
+    if (lost) passFocus(v, lost);
 }
 
-void QtBackend::Impl::applyForm(FormView& v) {
-    tk::Form& f = *v.form;
-    FormWindow* w = v.window;
-    w->setWindowTitle(qs(f.caption()));
+QWidget* QtBackend::Impl::focusToPass(FormView& v) {
+    QWidget* fw = v.window->focusWidget();
+    if (!fw) return nullptr;
+    for (auto& [c, cv] : v.controls)
+        if (QWidget* w = cv.widget(); w && (w == fw || w->isAncestorOf(fw)))
+            return c->effectivelyEnabled() && c->effectivelyVisible() ? nullptr : fw;
+    return nullptr;
+}
 
-    QPalette pal = QApplication::palette();
-    pal.setColor(QPalette::Window, qc(f.backColor()));
-    pal.setColor(QPalette::WindowText, qc(f.foreColor()));
-    v.client->setPalette(pal);
-    v.client->setFont(mapFont(f.font()));
+namespace {
+bool isTextBox(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QLineEdit*>(p) || qobject_cast<const QPlainTextEdit*>(p)) return true;
+    return false;
+}
+}  // namespace
 
+// The next control after from in the window's tab order that takes the focus by the keyboard
+// and is no text box; the window itself keeps it when there is none.
+void QtBackend::Impl::passFocus(FormView& v, QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() != v.window || !w->isEnabled() || !w->isVisibleTo(v.window)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || isTextBox(w) || !v.client->isAncestorOf(w)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    v.client->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+bool fixedBorder(tk::BorderStyle b) {
+    return b == tk::BorderStyle::FixedSingle || b == tk::BorderStyle::FixedDialog || b == tk::BorderStyle::FixedToolWindow;
+}
+
+// The window's frame and buttons by its border style; no task-bar entry makes a tool window.
+Qt::WindowFlags windowFlags(const tk::Form& f) {
     const tk::BorderStyle b = f.borderStyle();
     const bool tool = b == tk::BorderStyle::FixedToolWindow || b == tk::BorderStyle::SizableToolWindow;
-    const bool fixed = b == tk::BorderStyle::FixedSingle || b == tk::BorderStyle::FixedDialog ||
-                       b == tk::BorderStyle::FixedToolWindow;
     Qt::WindowFlags fl;
     if (b == tk::BorderStyle::None) {
         fl = Qt::Window | Qt::FramelessWindowHint;
@@ -391,8 +263,23 @@ void QtBackend::Impl::applyForm(FormView& v) {
             }
         }
     }
-    // No task-bar entry: a tool window.
     if (tool || !f.showInTaskbar()) fl = (fl & ~Qt::WindowType_Mask) | Qt::Tool;
+    return fl;
+}
+}  // namespace
+
+void QtBackend::Impl::applyForm(FormView& v) {
+    tk::Form& f = *v.form;
+    FormWindow* w = v.window;
+    w->setWindowTitle(qs(f.caption()));
+
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::Window, qc(f.backColor()));
+    pal.setColor(QPalette::WindowText, qc(f.foreColor()));
+    v.client->setPalette(pal);
+    v.client->setFont(mapFont(f.font()));
+
+    const Qt::WindowFlags fl = windowFlags(f);
     if (!v.flags || *v.flags != fl) {
         const bool wasVisible = w->isVisible();
         w->setWindowFlags(fl);
@@ -404,7 +291,7 @@ void QtBackend::Impl::applyForm(FormView& v) {
     const int cw = std::max(1, px(f.width()));
     const int barHeight = v.bar->isVisibleTo(w) ? v.bar->heightForWidth(cw) : 0;
     const int ch = std::max(1, px(f.height())) + std::max(0, barHeight);
-    if (fixed && f.windowState() != tk::WindowState::Maximized) {
+    if (fixedBorder(f.borderStyle()) && f.windowState() != tk::WindowState::Maximized) {
         w->setFixedSize(cw, ch);
     } else {
         w->setMinimumSize(0, 0);
@@ -501,411 +388,67 @@ QWidget* QtBackend::Impl::parentFor(FormView& v, tk::Control* c) {
             createControl(v, fr);
             it = v.controls.find(fr);
         }
-        if (it != v.controls.end() && it->second.widget) return it->second.widget;
+        if (it != v.controls.end() && it->second.widget()) return it->second.widget();
     }
     return v.client;
 }
 
+// Controls came or went (a control array grew, say): create the new ones and drop the old.
+void QtBackend::Impl::matchControls(FormView& v) {
+    const std::vector<tk::Control*>& now = v.form->controls();
+    std::unordered_map<const tk::Control*, bool> present;
+    for (tk::Control* c : now) present[c] = true;
+    for (auto it = v.controls.begin(); it != v.controls.end();) {
+        if (!present.count(it->first)) {
+            if (it->second.adapter) it->second.adapter->discard();
+            it = v.controls.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (tk::Control* c : now)
+        if (!v.controls.count(c)) createControl(v, c);
+    // Labels, shapes and pictures lie under buttons, boxes and bars, in their own order.
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        if (!isGraphical((*it)->kind())) continue;
+        if (QWidget* w = v.controls[*it].widget()) w->lower();
+    }
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        if ((*it)->kind() != tk::ControlKind::Shape) continue;
+        if (QWidget* w = v.controls[*it].widget()) w->lower();
+    }
+    v.controlList = now;
+}
+
 void QtBackend::Impl::syncControls(FormView& v) {
     const std::vector<tk::Control*>& now = v.form->controls();
-    if (now != v.controlList) {
-        // Controls came or went (a control array grew, say): create the new ones and drop the old.
-        std::unordered_map<const tk::Control*, bool> present;
-        for (tk::Control* c : now) present[c] = true;
-        for (auto it = v.controls.begin(); it != v.controls.end();) {
-            if (!present.count(it->first)) {
-                if (it->second.widget) {
-                    it->second.widget->hide();
-                    it->second.widget->deleteLater();
-                }
-                if (it->second.timer) {
-                    it->second.timer->stop();
-                    it->second.timer->deleteLater();
-                }
-                it = v.controls.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (tk::Control* c : now)
-            if (!v.controls.count(c)) createControl(v, c);
-        // Labels, shapes and pictures lie under buttons, boxes and bars, in their own order.
-        for (auto it = now.rbegin(); it != now.rend(); ++it) {
-            if (!isGraphical((*it)->kind())) continue;
-            if (QWidget* w = v.controls[*it].widget) w->lower();
-        }
-        for (auto it = now.rbegin(); it != now.rend(); ++it) {
-            if ((*it)->kind() != tk::ControlKind::Shape) continue;
-            if (QWidget* w = v.controls[*it].widget) w->lower();
-        }
-        v.controlList = now;
-    }
+    if (now != v.controlList) matchControls(v);
     for (tk::Control* c : now) {
-        ControlView& cv = v.controls[c];
-        if (c->kind() == tk::ControlKind::TextBox &&
-            static_cast<tk::TextBox*>(c)->multiLine() != cv.multiLine && cv.widget) {
-            // A text box that became multi-line needs the other widget.
-            cv.widget->hide();
-            cv.widget->deleteLater();
+        if (v.controls[c].adapter && v.controls[c].adapter->stale()) {
+            v.controls[c].adapter->discard();
             v.controls.erase(c);
             createControl(v, c);
         }
-        ControlView& cur = v.controls[c];
-        if (cur.rev != c->revision()) {
-            applyControl(v, *c, cur);
-            cur.rev = c->revision();
+        ControlView& cv = v.controls[c];
+        if (!cv.adapter) continue;
+        if (cv.rev != c->revision()) {
+            cv.adapter->apply(v.form->font());
+            cv.rev = c->revision();
         }
-        if (c->kind() == tk::ControlKind::Grid) {
-            auto& g = static_cast<tk::Grid&>(*c);
-            if (!cur.cellsBuilt || cur.cellsRev != g.cellsRevision()) applyGridCells(g, cur);
-        }
+        cv.adapter->refresh();
     }
 }
 
 void QtBackend::Impl::createControl(FormView& v, tk::Control* c) {
     if (v.controls.count(c)) return;
     QWidget* parent = parentFor(v, c);
-    ControlView cv;
-    std::shared_ptr<bool> alive = v.alive;
-    QObject* ctx = v.context;
-    switch (c->kind()) {
-        case tk::ControlKind::Label: {
-            auto* l = new QLabel(parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setWordWrap(true);
-            l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            cv.widget = l;
-            break;
-        }
-        case tk::ControlKind::TextBox: {
-            auto* t = static_cast<tk::TextBox*>(c);
-            cv.multiLine = t->multiLine();
-            if (t->multiLine()) {
-                auto* e = new QPlainTextEdit(parent);
-                e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-                e->setTabChangesFocus(true);
-                QObject::connect(e, &QPlainTextEdit::textChanged, ctx, [this, alive, t, e] {
-                    if (!*alive || syncing) return;
-                    t->userSetText(modelText(e->toPlainText(), true));
-                });
-                cv.widget = e;
-            } else {
-                auto* e = new QLineEdit(parent);
-                QObject::connect(e, &QLineEdit::textEdited, ctx, [alive, t](const QString& s) {
-                    if (*alive) t->userSetText(s.toStdString());
-                });
-                cv.widget = e;
-            }
-            break;
-        }
-        case tk::ControlKind::CommandButton: {
-            auto* b = new QPushButton(parent);
-            b->setAutoDefault(false);
-            QObject::connect(b, &QPushButton::clicked, ctx, [alive, c] {
-                if (*alive) c->click();
-            });
-            cv.widget = b;
-            break;
-        }
-        case tk::ControlKind::CheckBox: {
-            auto* b = new QCheckBox(parent);
-            auto* m = static_cast<tk::CheckBox*>(c);
-            QPointer<QCheckBox> guard(b);
-            QObject::connect(b, &QCheckBox::clicked, ctx, [alive, m, guard] {
-                if (!*alive) return;
-                m->click();
-                // The model decides: Qt toggled the box on its own already.
-                if (*alive && guard) guard->setChecked(m->value() != 0);
-            });
-            cv.widget = b;
-            break;
-        }
-        case tk::ControlKind::OptionButton: {
-            auto* b = new QRadioButton(parent);
-            b->setAutoExclusive(false);  // exclusivity is the toolkit's, including "none on"
-            auto* m = static_cast<tk::OptionButton*>(c);
-            QPointer<QRadioButton> guard(b);
-            QObject::connect(b, &QRadioButton::clicked, ctx, [alive, m, guard] {
-                if (!*alive) return;
-                m->click();
-                if (*alive && guard) guard->setChecked(m->value());
-            });
-            cv.widget = b;
-            break;
-        }
-        case tk::ControlKind::Frame: {
-            cv.widget = new FrameBox(parent);
-            break;
-        }
-        case tk::ControlKind::Shape: cv.widget = new ShapeWidget(parent); break;
-        case tk::ControlKind::ScrollBar: {
-            auto* m = static_cast<tk::ScrollBar*>(c);
-            auto* s = new QScrollBar(m->orientation() == tk::Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical,
-                                     parent);
-            QPointer<QScrollBar> guard(s);
-            QObject::connect(s, &QScrollBar::valueChanged, ctx, [this, alive, m, guard](int value) {
-                if (!*alive || syncing || !guard) return;
-                m->userScroll(value, guard->isSliderDown());
-            });
-            QObject::connect(s, &QScrollBar::sliderReleased, ctx, [this, alive, m, guard] {
-                if (!*alive || syncing || !guard) return;
-                m->userScroll(guard->value(), false);
-            });
-            cv.widget = s;
-            break;
-        }
-        case tk::ControlKind::PictureBox:
-            cv.widget = new PictureWidget(parent, [this](const std::string& id, QSize size) { return picture(id, size); });
-            break;
-        case tk::ControlKind::Timer: {
-            auto* t = new QTimer(ctx);
-            auto* m = static_cast<tk::Timer*>(c);
-            QObject::connect(t, &QTimer::timeout, ctx, [alive, m] {
-                if (*alive) m->tick();
-            });
-            cv.timer = t;
-            break;
-        }
-        case tk::ControlKind::Grid: {
-            auto* m = static_cast<tk::Grid*>(c);
-            auto* t = new QTableWidget(m->rows(), m->cols(), parent);
-            t->horizontalHeader()->hide();
-            t->verticalHeader()->hide();
-            t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            t->setSelectionMode(QAbstractItemView::NoSelection);
-            t->setFocusPolicy(Qt::NoFocus);
-            t->setWordWrap(false);
-            t->setCornerButtonEnabled(false);
-            t->horizontalHeader()->setMinimumSectionSize(1);
-            t->verticalHeader()->setMinimumSectionSize(1);
-            QObject::connect(t, &QTableWidget::cellClicked, ctx, [this, alive, m](int r, int col) {
-                if (!*alive) return;
-                app.runEvent([m, r, col] {
-                    m->setRow(r);
-                    m->setCol(col);
-                });
-                if (*alive) m->click();
-            });
-            cv.widget = t;
-            break;
-        }
-        case tk::ControlKind::FileDialog: break;
-    }
-    if (cv.widget) {
-        cv.widget->setVisible(false);
-        const tk::ControlKind k = c->kind();
-        if (k == tk::ControlKind::Label || k == tk::ControlKind::TextBox || k == tk::ControlKind::PictureBox ||
-            k == tk::ControlKind::Frame) {
-            auto* filter = new ClickFilter(cv.widget, alive, c);
-            cv.widget->installEventFilter(filter);
-            if (auto* e = qobject_cast<QPlainTextEdit*>(cv.widget)) e->viewport()->installEventFilter(filter);
-        }
-    }
-    v.controls[c] = std::move(cv);
-}
-
-namespace {
-void setTextColors(QPalette& pal, QPalette::ColorRole role, const QColor& c) {
-    pal.setColor(QPalette::Active, role, c);
-    pal.setColor(QPalette::Inactive, role, c);
-    pal.setColor(QPalette::Disabled, role, kGrayText);
-}
-Qt::Alignment qtAlign(tk::Alignment a) {
-    switch (a) {
-        case tk::Alignment::Right: return Qt::AlignRight;
-        case tk::Alignment::Center: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
-    }
-}
-}  // namespace
-
-void QtBackend::Impl::applyControl(FormView& v, tk::Control& c, ControlView& cv) {
-    const tk::Form& f = *v.form;
-    if (cv.timer) {
-        auto& t = static_cast<tk::Timer&>(c);
-        const bool run = t.enabled() && t.interval() > 0;
-        if (cv.timer->interval() != std::max(1, t.interval())) cv.timer->setInterval(std::max(1, t.interval()));
-        if (run && !cv.timer->isActive()) cv.timer->start();
-        if (!run && cv.timer->isActive()) cv.timer->stop();
-        return;
-    }
-    QWidget* w = cv.widget;
-    if (!w) return;
-    w->setGeometry(px(c.left()), px(c.top()), std::max(1, px(c.width())), std::max(1, px(c.height())));
-    w->setEnabled(c.enabled());
-    w->setFont(mapFont(c.font().value_or(f.font())));
-    const QColor fore = qc(c.foreColor().value_or(kText));
-    QPalette pal = QApplication::palette();
-
-    switch (c.kind()) {
-        case tk::ControlKind::Label: {
-            auto& m = static_cast<tk::Label&>(c);
-            auto* l = static_cast<QLabel*>(w);
-            const QString text = displayText(m.caption());
-            if (l->text() != text) l->setText(text);
-            l->setAlignment(qtAlign(m.alignment()) | Qt::AlignTop);
-            l->setFrameStyle(m.border() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-            pal.setColor(QPalette::Window, qc(c.backColor().value_or(kButtonFace)));
-            setTextColors(pal, QPalette::WindowText, fore);
-            l->setPalette(pal);
-            l->setAutoFillBackground(!m.transparent());
-            break;
-        }
-        case tk::ControlKind::TextBox: {
-            auto& m = static_cast<tk::TextBox&>(c);
-            const QString text = displayText(m.text());
-            pal.setColor(QPalette::Base, qc(c.backColor().value_or(kWindow)));
-            setTextColors(pal, QPalette::Text, fore);
-            if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-                if (e->toPlainText() != text) e->setPlainText(text);
-                e->setReadOnly(m.locked());
-                e->setVerticalScrollBarPolicy(m.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-                e->setPalette(pal);
-            } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
-                if (le->text() != text) le->setText(text);
-                le->setReadOnly(m.locked());
-                le->setAlignment(qtAlign(m.alignment()) | Qt::AlignVCenter);
-                le->setPalette(pal);
-            }
-            break;
-        }
-        case tk::ControlKind::CommandButton: {
-            auto& m = static_cast<tk::CommandButton&>(c);
-            auto* b = static_cast<QPushButton*>(w);
-            const int room = w->width() - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) - 4;
-            b->setText(wrapCaption(displayText(m.caption()), b->fontMetrics(), room));
-            pal.setColor(QPalette::Button, qc(c.backColor().value_or(kButtonFace)));
-            setTextColors(pal, QPalette::ButtonText, fore);
-            b->setPalette(pal);
-            break;
-        }
-        case tk::ControlKind::CheckBox: {
-            auto& m = static_cast<tk::CheckBox&>(c);
-            auto* b = static_cast<QCheckBox*>(w);
-            const int room = w->width() - b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) -
-                             b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) - 2;
-            b->setText(wrapCaption(displayText(m.caption()), b->fontMetrics(), room));
-            b->setChecked(m.value() != 0);
-            pal.setColor(QPalette::Window, qc(c.backColor().value_or(kButtonFace)));
-            pal.setColor(QPalette::Button, qc(c.backColor().value_or(kButtonFace)));
-            setTextColors(pal, QPalette::WindowText, fore);
-            b->setPalette(pal);
-            b->setAutoFillBackground(true);
-            break;
-        }
-        case tk::ControlKind::OptionButton: {
-            auto& m = static_cast<tk::OptionButton&>(c);
-            auto* b = static_cast<QRadioButton*>(w);
-            const int room = w->width() - b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) -
-                             b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b) - 2;
-            b->setText(wrapCaption(displayText(m.caption()), b->fontMetrics(), room));
-            b->setChecked(m.value());
-            pal.setColor(QPalette::Window, qc(c.backColor().value_or(kButtonFace)));
-            pal.setColor(QPalette::Button, qc(c.backColor().value_or(kButtonFace)));
-            setTextColors(pal, QPalette::WindowText, fore);
-            b->setPalette(pal);
-            b->setAutoFillBackground(true);
-            break;
-        }
-        case tk::ControlKind::Frame: {
-            auto& m = static_cast<tk::Frame&>(c);
-            auto* g = static_cast<QGroupBox*>(w);
-            g->setTitle(qs(m.caption()));
-            pal.setColor(QPalette::Window, qc(c.backColor().value_or(kButtonFace)));
-            setTextColors(pal, QPalette::WindowText, fore);
-            g->setPalette(pal);
-            break;
-        }
-        case tk::ControlKind::Shape: {
-            auto& m = static_cast<tk::Shape&>(c);
-            auto* s = static_cast<ShapeWidget*>(w);
-            s->filled = m.filled();
-            s->fill = qc(c.backColor().value_or(kWindow));
-            s->border = qc(m.borderColor().value_or(kText));
-            s->borderWidth = m.borderWidth();
-            s->update();
-            break;
-        }
-        case tk::ControlKind::ScrollBar: {
-            auto& m = static_cast<tk::ScrollBar&>(c);
-            auto* s = static_cast<QScrollBar*>(w);
-            const bool reversed = m.min() > m.max();
-            s->setRange(std::min(m.min(), m.max()), std::max(m.min(), m.max()));
-            s->setInvertedAppearance(reversed);
-            s->setInvertedControls(reversed);
-            s->setSingleStep(std::max(1, m.smallChange()));
-            s->setPageStep(std::max(1, m.largeChange()));
-            if (s->value() != m.value()) s->setValue(m.value());
-            break;
-        }
-        case tk::ControlKind::PictureBox: {
-            auto& m = static_cast<tk::PictureBox&>(c);
-            auto* p = static_cast<PictureWidget*>(w);
-            p->id = m.picture().id;
-            if (c.backColor())
-                p->back = qc(*c.backColor());
-            else
-                p->back.reset();
-            p->update();
-            break;
-        }
-        case tk::ControlKind::Grid: {
-            auto& m = static_cast<tk::Grid&>(c);
-            auto* t = static_cast<QTableWidget*>(w);
-            pal.setColor(QPalette::Base, qc(c.backColor().value_or(kWindow)));
-            pal.setColor(QPalette::Window, qc(kButtonFace));
-            pal.setColor(QPalette::Mid, QColor(128, 128, 128));
-            pal.setColor(QPalette::Dark, QColor(128, 128, 128));
-            setTextColors(pal, QPalette::Text, fore);
-            t->setPalette(pal);
-            const int rowHeight = QFontMetrics(t->font()).height() + 4;
-            t->verticalHeader()->setDefaultSectionSize(rowHeight);
-            for (int col = 0; col < m.cols(); ++col) {
-                const int cw = m.colWidth(col);
-                t->setColumnWidth(col, cw >= 0 ? px(cw) : 64);
-            }
-            const auto policy = [](bool on) { return on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
-            const tk::GridScrollBars sb = m.scrollBars();
-            t->setHorizontalScrollBarPolicy(
-                policy(sb == tk::GridScrollBars::Horizontal || sb == tk::GridScrollBars::Both));
-            t->setVerticalScrollBarPolicy(policy(sb == tk::GridScrollBars::Vertical || sb == tk::GridScrollBars::Both));
-            break;
-        }
-        default: break;
-    }
-    w->setVisible(c.visible());
-}
-
-void QtBackend::Impl::applyGridCells(tk::Grid& g, ControlView& cv) {
-    auto* t = static_cast<QTableWidget*>(cv.widget);
-    const int cols = g.cols();
-    const QBrush fixedBrush(qc(kButtonFace));
-    auto setCell = [&](int r, int c) {
-        const QString text = qs(g.cellText(r, c));
-        QTableWidgetItem* item = t->item(r, c);
-        if (!item) {
-            item = new QTableWidgetItem(text);
-            item->setFlags(Qt::ItemIsEnabled);
-            if (r < g.fixedRows() || c < g.fixedCols()) item->setBackground(fixedBrush);
-            t->setItem(r, c, item);
-        } else if (item->text() != text) {
-            item->setText(text);
-        }
-        bool number = false;
-        text.trimmed().toDouble(&number);
-        item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
-    };
-    t->setUpdatesEnabled(false);
-    if (!cv.cellsBuilt) {
-        for (int r = 0; r < g.rows(); ++r)
-            for (int c = 0; c < cols; ++c) setCell(r, c);
-        cv.cellsBuilt = true;
-    } else if (cols > 0) {
-        for (int i : g.dirtyCells()) setCell(i / cols, i % cols);
-    }
-    g.clearDirtyCells();
-    cv.cellsRev = g.cellsRevision();
-    t->setUpdatesEnabled(true);
+    AdapterEnv env;
+    env.app = &app;
+    env.alive = v.alive;
+    env.context = v.context;
+    env.syncing = &syncing;
+    env.picture = [this](const std::string& id, QSize size) { return picture(id, size); };
+    v.controls[c].adapter = makeAdapter(*c, parent, env);
 }
 
 void QtBackend::Impl::applyVisibility(FormView& v) {
@@ -913,6 +456,9 @@ void QtBackend::Impl::applyVisibility(FormView& v) {
     FormWindow* w = v.window;
     const bool want = f.loaded() && f.visible();
     if (want && !w->isVisible()) {
+        // A window opens with the focus on its first control that is no text box: a text box
+        // takes it only from the user.
+        if (!w->focusWidget() || isTextBox(w->focusWidget())) passFocus(v, v.client);
         switch (f.windowState()) {
             case tk::WindowState::Maximized: w->showMaximized(); break;
             case tk::WindowState::Minimized: w->showMinimized(); break;
@@ -1022,7 +568,7 @@ void QtBackend::setPictureProvider(PictureProvider p) {
     d_->pictureCache.clear();
     for (auto& v : d_->views)
         for (auto& [c, cv] : v->controls)
-            if (c->kind() == tk::ControlKind::PictureBox && cv.widget) cv.widget->update();
+            if (c->kind() == tk::ControlKind::PictureBox && cv.widget()) cv.widget()->update();
 }
 
 void QtBackend::formLoaded(tk::Form& form) {
@@ -1043,8 +589,7 @@ void QtBackend::formDestroying(tk::Form& form) {
     if (it == views.end()) return;
     FormView& v = **it;
     *v.alive = false;
-    for (auto& [c, cv] : v.controls)
-        if (cv.timer) cv.timer->stop();
+    v.controls.clear();  // timers stop with their adapters
     v.window->form = nullptr;
     v.window->impl = nullptr;
     v.window->hide();
@@ -1077,7 +622,7 @@ QWidget* QtBackend::widget(const tk::Control& control) const {
     FormView* v = d_->viewOf(control.form());
     if (!v) return nullptr;
     auto it = v->controls.find(&control);
-    return it == v->controls.end() ? nullptr : it->second.widget;
+    return it == v->controls.end() ? nullptr : it->second.widget();
 }
 
 // ---- fonts and screenshots ----

@@ -1,0 +1,41 @@
+#pragma once
+// The plain values the toolkit's properties take: colours, fonts, pictures, design enums and the
+// twips the design measures in.
+
+#include <string>
+
+namespace tk {
+
+struct Color {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Color&) const = default;
+};
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font&) const = default;
+};
+
+enum class Alignment { Left, Right, Center };
+enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };
+enum class ScaleMode { Twips, Characters };  // characters: 120 twips across, 240 down
+enum class WindowState { Normal, Minimized, Maximized };
+enum class Orientation { Horizontal, Vertical };
+enum class GridScrollBars { None, Horizontal, Vertical, Both };
+
+// A picture by name; the backend draws it. Empty id = no picture.
+struct Picture {
+    std::string id;
+    bool operator==(const Picture&) const = default;
+    bool empty() const { return id.empty(); }
+};
+
+
+// Twips to pixels at 96 dpi (15 twips a pixel).
+inline int twipsToPixels(int twips) { return (twips + 7) / 15; }
+
+}  // namespace tk
