@@ -33,6 +33,8 @@ std::optional<RegistryNames> parseRegistry(std::string_view data) {
         if (pos >= data.size()) return std::nullopt;
         std::size_t end = pos;
         while (end < data.size() && data[end] != '\r' && data[end] != '\n') ++end;
+        // No base name is longer than a file name may be; a longer line is no registry of ours.
+        if (end - pos > kMaxRegistryLine) return std::nullopt;
         line.assign(data.substr(pos, end - pos));
         // A line ends with CR LF, or with a lone CR or LF.
         if (end < data.size() && data[end] == '\r') {

@@ -39,8 +39,11 @@ struct RegistryNames {
 };
 
 RegistryNames defaultRegistryNames();
+// The longest base name a registry line may hold: the longest file name there is.
+inline constexpr std::size_t kMaxRegistryLine = 255;
 // The first three lines whole (line ends CR LF, LF or CR; the third may lack its line end); lines
-// after them are ignored. Nothing when there are fewer than three lines.
+// after them are ignored. Nothing when there are fewer than three lines or one of them is longer
+// than kMaxRegistryLine bytes.
 std::optional<RegistryNames> parseRegistry(std::string_view data);
 // Each name alone on its line. Nothing when a name holds a line end (it could not read back).
 std::optional<std::string> formatRegistry(const RegistryNames& names);

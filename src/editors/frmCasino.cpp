@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/ControlFiles.h"
+#include "state/Files.h"
 #include "editors/Picking.h"
 
 namespace bj {
@@ -95,7 +96,7 @@ void frmCasino::SelectCasinoFile() {
     setCasinoRules(st, *rules);
     st.SelectedCasinoFile = pick.baseName;
     st.CasinoFileSelected = 1;
-    Label1.setCaption(pick.baseName + " Casino file is open");
+    Label1.setCaption(printableName(pick.baseName) + " Casino file is open");
 }
 
 void frmCasino::SetCasinoOptionButtons() {
@@ -158,7 +159,7 @@ void frmCasino::SaveCasinoFile() {
         Label1.setCaption(kNotSaved);
         return;
     }
-    Label1.setCaption(*base + " Casino file was saved");
+    Label1.setCaption(printableName(*base) + " Casino file was saved");
 }
 
 void frmCasino::mnuCasino_Click(int index) {

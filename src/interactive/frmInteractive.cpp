@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/ControlFiles.h"
+#include "state/Files.h"
 #include "editors/frmCasino.h"
 #include "engine/Engine.h"
 #include "interactive/InteractiveData.h"
@@ -175,7 +176,7 @@ void frmInteractive::setSplitByPair() {
 
 void frmInteractive::showCannotRead(const std::string& fileName) {
     comDeal.setEnabled(false);
-    lblSplit.setCaption("Could not read " + fileName);
+    lblSplit.setCaption("Could not read " + printableName(fileName));
     lblSplit.setVisible(true);
 }
 

@@ -168,6 +168,20 @@ TEST(Registry, ThreeLinesWhole) {
     EXPECT_FALSE(bj::formatRegistry({"a\r\nb", "c", "d"}));
 }
 
+TEST(Registry, ALineLongerThanAFileNameMakesItUnreadable) {
+    const std::string longest(255, 'n'), tooLong(256, 'n');
+    for (int line = 0; line < 3; ++line) {
+        std::string lines[3] = {"a", "b", "c"};
+        lines[line] = longest;
+        EXPECT_TRUE(bj::parseRegistry(lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n")) << line;
+        lines[line] = tooLong;
+        EXPECT_FALSE(bj::parseRegistry(lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n")) << line;
+        EXPECT_FALSE(bj::parseRegistry(lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2])) << line;
+    }
+    // Lines after the third are not read, however long.
+    EXPECT_TRUE(bj::parseRegistry("a\r\nb\r\nc\r\n" + std::string(10'000'000, 'x')));
+}
+
 using Readers = InTempDir;
 
 TEST_F(Readers, FindFilesWhateverTheCaseOfTheirNames) {
