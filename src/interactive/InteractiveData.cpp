@@ -105,7 +105,7 @@ bool readInteractiveData(std::string_view data, ProgramState& st) {
         for (const DumpItem& item : line) {
             const FieldInfo& f = *item.field;
             if (f.isText()) {
-                const auto text = in.text();
+                const auto text = in.quotedText();
                 if (!text) return false;
                 f.setText(*staged, item.index, *text);
                 continue;

@@ -97,11 +97,11 @@ TEST(StrategyFormat, SeventyPairsOrNothing) {
 TEST(StrategyFormat, WhatIsReadIsWrittenBack) {
     bj::StrategyFile s = bj::defaultStrategyFile();
     s.cells[1] = "YN";      // short row
-    s.cells[2] = "";        // an empty row can only stand quoted
-    s.cells[3] = "Y,N";
+    s.cells[2] = "";        // an empty row is an empty item: blanks up to its zone
+    s.cells[3] = "\"Y\"";   // quotes are letters like any other
     s.keys[4] = -3;
     const std::string text = bj::formatStrategy(s);
-    EXPECT_EQ(text.substr(0, 18), " 1            YN\r\n");
+    EXPECT_EQ(text.substr(0, 18 + 16 + 19), " 1            YN\r\n 2            \r\n 3            \"Y\"\r\n");
     EXPECT_EQ(bj::parseStrategy(text), s);
 }
 

@@ -74,6 +74,12 @@ std::string strategy(std::vector<std::tuple<int, std::string, std::string>> chan
     return out;
 }
 
+std::vector<std::tuple<int, std::string, std::string>> everyRow(const std::string& letters) {
+    std::vector<std::tuple<int, std::string, std::string>> rows;
+    for (int k = 1; k <= bj::kStrategyRows; ++k) rows.emplace_back(k, "", letters);
+    return rows;
+}
+
 std::vector<Edge> edges() {
     std::vector<Edge> e = {
         {"Decks0", Kind::Casino, casino("0", "4", "0"), false},
@@ -91,10 +97,11 @@ std::vector<Edge> edges() {
         {"DealerRule2", Kind::Casino, casino("2", "4", "8"), true},
         {"DealerRuleNegative", Kind::Casino, casino("-1", "4", "3"), true},
 
-        {"SplitRowOfNoLetters", Kind::Strategy, strategy({{1, "", "\"\""}}), true},
+        {"SplitRowOfNoLetters", Kind::Strategy, strategy({{1, "", ""}}), true},
+        {"RowOfQuotes", Kind::Strategy, strategy({{51, "", "\"\""}}), true},
         {"HardRowsOf9And11Letters", Kind::Strategy, strategy({{51, "", "YYYYYYYYY"}, {52, "", "YYYYYYYYYYY"}}), true},
         {"EveryRowOf11Letters", Kind::Strategy, strategy({{0, "", "YYYYYYYYYYY"}}), true},
-        {"EveryRowOfNoLetters", Kind::Strategy, strategy({{0, "", "\"\""}}), true},
+        {"EveryRowOfNoLetters", Kind::Strategy, strategy(everyRow("")), true},
         {"KeysOutsideTheirSections", Kind::Strategy,
          strategy({{1, "25", "YYYYYYYYYY"}, {11, "0", "YYYYYYYYYY"}, {41, "-7", "NNNNNNNNNN"}, {51, "2147483647", "NNNNNNNNNN"}}),
          true},
