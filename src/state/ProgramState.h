@@ -59,19 +59,19 @@ struct CasinoRules {
 
 struct StrategyTable {
     std::array<std::string, 71> StrategyRowCells{};
-    std::array<int, 71> StrategyRowKeys{};
+    std::array<double, 71> StrategyRowKeys{};
 };
 
 struct ScenarioSettings {
     double Goal{};
-    int MaxHands{};
+    double MaxHands{};
     double SequentialLossLimit{};
     double UpgradeAmount{};
     std::array<double, 11> LossIncrements{};
     std::array<double, 11> WinIncrements{};
-    int UpgradeEnabled{};
-    int AccumulatorEnabled{};
-    int ConsecutiveEnabled{};
+    double UpgradeEnabled{};
+    double AccumulatorEnabled{};
+    double ConsecutiveEnabled{};
     double ScenarioBaseBet{};
     double ScenarioBuyInAmount{};
     double ScenarioReservedItem{};
