@@ -18,6 +18,7 @@
 
 #include "Hardening.h"
 #include "control/ControlFiles.h"
+#include "control/frmBJMain.h"
 #include "editors/frmCasino.h"
 #include "editors/frmScenario.h"
 #include "editors/frmStrategy.h"
@@ -26,6 +27,7 @@
 #include "interactive/InteractiveData.h"
 #include "interactive/frmInteractive.h"
 #include "simulation/frmSimulation.h"
+#include "stats/frmCasinoRules.h"
 #include "state/Files.h"
 
 namespace {
@@ -444,6 +446,9 @@ TEST_F(HardeningTest, MessagesShowFileNamesPrintable) {
     auto& sim = app.form<bj::frmSimulation>();
     sim.mnuBJRun[0].click();
     EXPECT_EQ(sim.lblSplit.caption(), "Could not read hi\\x1B[2J\\x09gh.cas");
+    // The data windows that name the current files.
+    sim.mnuBJDisplay[6].click();
+    EXPECT_EQ(app.form<bj::frmCasinoRules>().Label1.caption(), "Casino File is hi\\x1B[2J\\x09gh");
     sim.unload();
     auto& table = hardening::openWindow<bj::frmInteractive>(app);
     EXPECT_EQ(table.lblSplit.caption(), "Could not read hi\\x1B[2J\\x09gh.cas");
@@ -471,5 +476,34 @@ TEST_F(HardeningTest, AnEnormousRegistryLineMakesTheRegistryUnreadable) {
     bj::LoadControlFileRegistry(app.state());
     EXPECT_EQ(hardening::slurp("BJCon.con"), bj::defaultRegistryText());
 }
+
+}  // namespace
+
+namespace {
+
+// A "BaseCasino.cas" that holds its three rules, one of them a value no run can use, is the user's
+// file: the main window's activation leaves it as it is and uses the default rules, and the play
+// windows say they could not read it.
+class UsersBaseCasino : public HardeningTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UsersBaseCasino, IsNeverOverwritten) {
+    const std::string content = GetParam();
+    hardening::put("BaseCasino.cas", content);
+    app.state().SplitsAllowed = 7;
+    hardening::openWindow<bj::frmBJMain>(app);
+    EXPECT_EQ(hardening::slurp("BaseCasino.cas"), content);
+    EXPECT_EQ(bj::casinoOf(app.state()), bj::defaultCasinoFile());
+    auto& sim = app.form<bj::frmSimulation>();
+    sim.mnuBJRun[0].click();
+    EXPECT_EQ(sim.lblSplit.caption(), "Could not read BaseCasino.cas");
+    sim.unload();
+    auto& table = hardening::openWindow<bj::frmInteractive>(app);
+    EXPECT_EQ(table.lblSplit.caption(), "Could not read BaseCasino.cas");
+    EXPECT_FALSE(table.comDeal.enabled());
+    table.unload();
+    EXPECT_EQ(hardening::slurp("BaseCasino.cas"), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, UsersBaseCasino, ::testing::Values(" 1  4  8.5 \r\n", " 0  4  9 \r\n", " 1  0.5  8 \r\n"));
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST(ItemReader, AnEmptyBareTextIsTheBlanksUpToItsZone) {
     EXPECT_FALSE(cut.text());
     EXPECT_EQ(cut.error(), ItemReader::Error::EndOfData);
     // The last row's empty item ends the data.
-    ItemReader last(" 21" + blanks(11));
+    const std::string lastRow = " 21" + blanks(11);
+    ItemReader last(lastRow);
     EXPECT_EQ(last.number(), 21);
     EXPECT_EQ(last.text(), "");
     // A bare text takes double quotes as they are; only the dump's reader takes them off.
