@@ -273,9 +273,17 @@ bool writeFile(std::string_view name, std::string_view content) {
     // The rename lasts through a crash only once the folder is on disk too. The new file is in
     // place whatever this gives, so a failure here does not make the write a failed one.
     syncFolder(dir);
+    // Other spellings go, but never the file just written (a link of one spelling may lead to
+    // another).
+    struct stat written {};
+    const bool haveWritten = ::stat(target->c_str(), &written) == 0;
     bool single = true;
     auto drop = [&](const std::string& other) {
-        if (other != entry && ::unlink(other.c_str()) != 0 && errno != ENOENT) single = false;
+        if (other == entry) return;
+        struct stat sb {};
+        if (haveWritten && ::lstat(other.c_str(), &sb) == 0 && sb.st_dev == written.st_dev && sb.st_ino == written.st_ino)
+            return;
+        if (::unlink(other.c_str()) != 0 && errno != ENOENT) single = false;
     };
     if (m.exact) drop(*m.exact);
     for (const auto& other : m.others) drop(other);

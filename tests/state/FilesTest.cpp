@@ -169,6 +169,16 @@ TEST_F(Files, AWriteGoesThroughASymbolicLinkToItsTarget) {
     EXPECT_EQ(kept, (std::set<std::string>{"registry.txt", "dump.txt", "end.cas"}));
 }
 
+// A link of one spelling that leads to another spelling of the same name: the file written is the
+// one the link leads to, and it stays.
+TEST_F(Files, ALinkToAnotherSpellingKeepsTheFileWritten) {
+    put("bjcon.CON", "old");
+    std::filesystem::create_symlink("bjcon.CON", "BJCon.con");
+    ASSERT_TRUE(bj::writeFile("BJCon.con", "new"));
+    EXPECT_EQ(get("bjcon.CON"), "new");
+    EXPECT_EQ(get("BJCon.con"), "new");
+}
+
 TEST_F(Files, AWriteRemovesTheTemporaryFilesOfWritersThatAreGone) {
     // What a writer killed between its write and its rename leaves behind.
     const std::string gone = ".bjtmp-" + std::to_string(endedProcess()) + "-0";
