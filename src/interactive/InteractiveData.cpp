@@ -69,7 +69,10 @@ std::optional<std::string> formatInteractiveData(const ProgramState& st) {
             } else if (f.type == NumberType::Double) {
                 out.number(f.getNumber(st, item.index));
             } else {
-                out.number(static_cast<std::int64_t>(f.getNumber(st, item.index)));
+                // A count the reader could not take back exactly is not written at all.
+                const double v = f.getNumber(st, item.index);
+                if (std::fabs(v) > kExactWhole) return std::nullopt;
+                out.number(static_cast<std::int64_t>(v));
             }
         }
         out.endLine();

@@ -419,6 +419,9 @@ TEST(MaximumOfHands, TheDumpKeepsItAndTheCountersExactly) {
         EXPECT_EQ(back->UpgradeEnabled, 0.5);
         EXPECT_EQ(back->StrategyRowKeys[70], 21.5);
     }
+    // A count beyond what the reader takes back exactly is not written at all.
+    st->TotalHands = 9007199254740994;
+    EXPECT_FALSE(bj::formatInteractiveData(*st));
 }
 
 }  // namespace
