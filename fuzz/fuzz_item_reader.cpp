@@ -35,16 +35,20 @@ void textReadsBack(const std::string& t) {
     if (bj::quotedTextReadsBack(t)) {
         w.quoted(t).quoted(t).endLine();
         bj::ItemReader in(w.str());
-        const auto a = in.text(), b = in.text();
+        const auto a = in.quotedText(), b = in.quotedText();
         FUZZ_CHECK(in.ok() && a == t && b == t);
     }
     bj::TextWriter bare;
-    bare.number(1).text(t).endLine().text(t).endLine();
+    bare.number(1).text(t).endLine().number(2).text(t).endLine();
     bj::ItemReader in(bare.str());
     const auto n = in.number();
-    const auto a = in.text(), b = in.text();
-    // A bare text runs to the line end; the writer quotes one that would not read back bare.
-    if (bj::bareTextReadsBack(t) || bj::quotedTextReadsBack(t)) FUZZ_CHECK(in.ok() && n == 1.0 && a == t && b == t);
+    const auto a = in.text();
+    const auto m = in.number();
+    const auto b = in.text();
+    // A bare text runs to the line end; one that has been read always reads back bare after a
+    // number of its line, as in a strategy file.
+    FUZZ_CHECK(bj::bareTextReadsBack(t));
+    FUZZ_CHECK(in.ok() && n == 1.0 && m == 2.0 && a == t && b == t);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.scenario = std::string(bytes);
     auto st = std::make_unique<bj::ProgramState>();
     files.install(*st);
-    const bool accepted = bj::scenarioFitsState(*scenario) && bj::wholeIntOf(scenario->maximumHands).has_value();
+    const bool accepted = bj::scenarioIsPlayable(*scenario);
     FUZZ_CHECK(fuzz::loadAndPlay(*st, fuzz::hashBytes(bytes), 60) == accepted);
     return 0;
 }

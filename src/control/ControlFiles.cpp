@@ -1,5 +1,7 @@
 #include "control/ControlFiles.h"
 
+#include <cmath>
+
 #include "state/Files.h"
 #include "state/TextLayout.h"
 
@@ -33,6 +35,8 @@ std::optional<RegistryNames> parseRegistry(std::string_view data) {
         if (pos >= data.size()) return std::nullopt;
         std::size_t end = pos;
         while (end < data.size() && data[end] != '\r' && data[end] != '\n') ++end;
+        // No base name is longer than a file name may be; a longer line is no registry of ours.
+        if (end - pos > kMaxRegistryLine) return std::nullopt;
         line.assign(data.substr(pos, end - pos));
         // A line ends with CR LF, or with a lone CR or LF.
         if (end < data.size() && data[end] == '\r') {
@@ -79,14 +83,53 @@ void setControlFileNames(ProgramState& st, const RegistryNames& names) {
 
 CasinoFile defaultCasinoFile() { return {0, 4, 8}; }
 
-std::optional<CasinoFile> parseCasino(std::string_view data) {
+namespace {
+
+// The parsers below, with the reader's first failure: a default file is replaced only when its
+// data ends early.
+std::optional<CasinoFile> parseCasinoItems(std::string_view data, ItemReader::Error& why) {
     ItemReader in(data);
     CasinoFile c;
-    c.dealerStopRule = in.wholeInt().value_or(0);
+    c.dealerStopRule = wholeIntOf(in.number().value_or(0)).value_or(0);
     c.splitsAllowed = in.wholeInt().value_or(0);
     c.numberOfDecks = in.wholeInt().value_or(0);
+    why = in.error();
     if (!in.ok()) return std::nullopt;
     return c;
+}
+
+std::optional<StrategyFile> parseStrategyItems(std::string_view data, ItemReader::Error& why) {
+    ItemReader in(data);
+    StrategyFile s;
+    for (std::size_t k = 1; k <= kStrategyRows && in.ok(); ++k) {
+        s.keys[k] = in.number().value_or(0);
+        s.cells[k] = in.text().value_or(std::string());
+    }
+    why = in.error();
+    if (!in.ok()) return std::nullopt;
+    return s;
+}
+
+std::optional<ScenarioFile> parseScenarioItems(std::string_view data, ItemReader::Error& why) {
+    ItemReader in(data);
+    std::array<double, kScenarioValues> v{};
+    for (double& x : v) x = in.number().value_or(0);
+    why = in.error();
+    if (!in.ok()) return std::nullopt;
+    return scenarioFromValues(v);
+}
+
+}  // namespace
+
+std::optional<CasinoFile> parseCasino(std::string_view data) {
+    ItemReader::Error why{};
+    return parseCasinoItems(data, why);
+}
+
+bool casinoHoldsThreeNumbers(std::string_view data) {
+    ItemReader in(data);
+    for (int i = 0; i < 3; ++i) (void)in.number();
+    return in.ok();
 }
 
 std::string formatCasino(const CasinoFile& c) {
@@ -141,14 +184,8 @@ StrategyFile defaultStrategyFile() {
 }
 
 std::optional<StrategyFile> parseStrategy(std::string_view data) {
-    ItemReader in(data);
-    StrategyFile s;
-    for (std::size_t k = 1; k <= kStrategyRows && in.ok(); ++k) {
-        s.keys[k] = in.wholeInt().value_or(0);
-        s.cells[k] = in.text().value_or(std::string());
-    }
-    if (!in.ok()) return std::nullopt;
-    return s;
+    ItemReader::Error why{};
+    return parseStrategyItems(data, why);
 }
 
 std::string formatStrategy(const StrategyFile& s) {
@@ -231,11 +268,8 @@ ScenarioFile defaultScenarioFile() {
 }
 
 std::optional<ScenarioFile> parseScenario(std::string_view data) {
-    ItemReader in(data);
-    std::array<double, kScenarioValues> v{};
-    for (double& x : v) x = in.number().value_or(0);
-    if (!in.ok()) return std::nullopt;
-    return scenarioFromValues(v);
+    ItemReader::Error why{};
+    return parseScenarioItems(data, why);
 }
 
 std::string formatScenario(const ScenarioFile& s) {
@@ -281,15 +315,23 @@ ScenarioFile scenarioOf(const ProgramState& st) {
     return s;
 }
 
-bool scenarioFitsState(const ScenarioFile& s) {
-    return wholeIntOf(s.upgradeEnabled) && wholeIntOf(s.accumulatorEnabled) && wholeIntOf(s.consecutiveEnabled);
+bool scenarioIsPlayable(const ScenarioFile& s) {
+    auto money = [](double v) { return std::isfinite(v) && v >= 0 && v <= kMaxScenarioMoney; };
+    for (double v : {s.baseBet, s.buyInAmount, s.goal, s.upgrade})
+        if (!money(v)) return false;
+    for (const auto* values : {&s.accumulatorBets, &s.accumulatorLevels})
+        for (double v : *values)
+            if (!money(v)) return false;
+    for (const auto* values : {&s.lossIncrements, &s.winIncrements})
+        for (double v : *values)
+            if (!money(v)) return false;
+    return true;
 }
 
-bool setScenarioSettings(ProgramState& st, const ScenarioFile& s) {
-    if (!scenarioFitsState(s)) return false;
-    st.UpgradeEnabled = *wholeIntOf(s.upgradeEnabled);
-    st.AccumulatorEnabled = *wholeIntOf(s.accumulatorEnabled);
-    st.ConsecutiveEnabled = *wholeIntOf(s.consecutiveEnabled);
+void setScenarioSettings(ProgramState& st, const ScenarioFile& s) {
+    st.UpgradeEnabled = s.upgradeEnabled;
+    st.AccumulatorEnabled = s.accumulatorEnabled;
+    st.ConsecutiveEnabled = s.consecutiveEnabled;
     st.ScenarioBaseBet = s.baseBet;
     st.ScenarioBuyInAmount = s.buyInAmount;
     st.ScenarioReservedItem = s.reservedItem;
@@ -301,7 +343,6 @@ bool setScenarioSettings(ProgramState& st, const ScenarioFile& s) {
     st.ScenarioMaximumHands = s.maximumHands;
     st.ScenarioLossIncrements = s.lossIncrements;
     st.ScenarioWinIncrements = s.winIncrements;
-    return true;
 }
 
 // ---- Default files ----------------------------------------------------------------------------
@@ -321,32 +362,49 @@ std::string defaultRegistryText() { return *formatRegistry(defaultRegistryNames(
 
 namespace {
 
-bool ensureFile(std::string_view name, const std::string& content) {
-    if (fileOpensForReading(name)) return true;  // its content is not examined
-    return writeFile(name, content);
+enum class DefaultFile { Kept, Written, NotWritten };
+
+// Writes a default file where it is missing or its data ends before the reader has all its items;
+// any other file of the name (one the program cannot read, or one holding values it refuses) is
+// the user's and stays.
+template <class Parse>
+DefaultFile ensureFile(std::string_view name, const std::string& content, Parse parse) {
+    if (fileExists(name)) {
+        const auto data = readFile(name);
+        if (!data) return DefaultFile::Kept;
+        ItemReader::Error why{};
+        if (parse(*data, why) || why != ItemReader::Error::EndOfData) return DefaultFile::Kept;
+    }
+    return writeFile(name, content) ? DefaultFile::Written : DefaultFile::NotWritten;
 }
 
 }  // namespace
 
 bool EnsureDefaultStrategyFile() {
-    return ensureFile(withExtension(kDefaultStrategyName, kStrategyExtension), defaultStrategyFileText());
+    return ensureFile(withExtension(kDefaultStrategyName, kStrategyExtension), defaultStrategyFileText(),
+                      [](std::string_view d, ItemReader::Error& why) { return parseStrategyItems(d, why).has_value(); }) !=
+           DefaultFile::NotWritten;
 }
 
 bool EnsureDefaultScenarioFile() {
-    return ensureFile(withExtension(kDefaultScenarioName, kScenarioExtension), defaultScenarioFileText());
+    return ensureFile(withExtension(kDefaultScenarioName, kScenarioExtension), defaultScenarioFileText(),
+                      [](std::string_view d, ItemReader::Error& why) { return parseScenarioItems(d, why).has_value(); }) !=
+           DefaultFile::NotWritten;
 }
 
 bool LoadDefaultCasinoFile(ProgramState& st) {
     const std::string name = withExtension(kDefaultCasinoName, kCasinoExtension);
-    if (auto casino = readCasinoFile(name)) {
+    if (const auto casino = readCasinoFile(name); casino && casinoIsPlayable(*casino)) {
         setCasinoRules(st, *casino);
         return true;
     }
-    const bool written = writeFile(name, defaultCasinoFileText());
-    // Even when the file could not be written, the rules in use are the defaults rather than
-    // whatever was left from before.
+    const DefaultFile made = ensureFile(name, defaultCasinoFileText(), [](std::string_view d, ItemReader::Error& why) {
+        return parseCasinoItems(d, why).has_value();
+    });
+    // Whether the file was written, could not be, or is the user's and stays: the rules in use are
+    // the defaults rather than whatever was left from before.
     setCasinoRules(st, defaultCasinoFile());
-    return written;
+    return made != DefaultFile::NotWritten;
 }
 
 bool LoadControlFileRegistry(ProgramState& st) {
@@ -375,9 +433,7 @@ LoadResult LoadControlFiles(ProgramState& st, const std::function<void()>& seed)
     const auto strategy = readStrategyFile(strategyName);
     if (!strategy) return {false, strategyName};
     const auto scenario = readScenarioFile(scenarioName);
-    if (!scenario || !scenarioFitsState(*scenario)) return {false, scenarioName};
-    const auto maxHands = wholeIntOf(scenario->maximumHands);
-    if (!maxHands) return {false, scenarioName};
+    if (!scenario || !scenarioIsPlayable(*scenario)) return {false, scenarioName};
 
     // Everything read and checked: only now does the state change.
     setCasinoRules(st, *casino);
@@ -402,7 +458,7 @@ LoadResult LoadControlFiles(ProgramState& st, const std::function<void()>& seed)
     st.Goal = st.ScenarioGoal;
     st.SequentialLossLimit = st.ScenarioSequentialLosses;
     st.UpgradeAmount = st.ScenarioUpgrade;
-    st.MaxHands = *maxHands;
+    st.MaxHands = st.ScenarioMaximumHands;
     for (std::size_t n = 1; n <= 10; ++n) {
         st.LossIncrements[n] = st.ScenarioLossIncrements[n - 1];
         st.WinIncrements[n] = st.ScenarioWinIncrements[n - 1];

@@ -39,8 +39,11 @@ struct RegistryNames {
 };
 
 RegistryNames defaultRegistryNames();
+// The longest base name a registry line may hold: the longest file name there is.
+inline constexpr std::size_t kMaxRegistryLine = 255;
 // The first three lines whole (line ends CR LF, LF or CR; the third may lack its line end); lines
-// after them are ignored. Nothing when there are fewer than three lines.
+// after them are ignored. Nothing when there are fewer than three lines or one of them is longer
+// than kMaxRegistryLine bytes.
 std::optional<RegistryNames> parseRegistry(std::string_view data);
 // Each name alone on its line. Nothing when a name holds a line end (it could not read back).
 std::optional<std::string> formatRegistry(const RegistryNames& names);
@@ -52,7 +55,7 @@ void setControlFileNames(ProgramState& st, const RegistryNames& names);
 
 // ---- Casino file ------------------------------------------------------------------------------
 
-// One line of three whole numbers: dealer stop rule, splits allowed, decks.
+// One line of three numbers: dealer stop rule, splits allowed, decks.
 struct CasinoFile {
     int dealerStopRule = 0;
     int splitsAllowed = 0;
@@ -61,9 +64,14 @@ struct CasinoFile {
 };
 
 CasinoFile defaultCasinoFile();  // 0, 4, 8
-// Three whole numbers within int; any values (the casino editor shows and saves back values
-// outside the buttons' ranges).
+// Three numbers. Splits and decks count, so they must be whole numbers within int (any such value:
+// the casino editor shows and saves back values outside the buttons' ranges); a fraction there
+// makes the file unreadable. The stop rule may be any number: one that is not a whole number
+// within int is held as 0, which is how it plays.
 std::optional<CasinoFile> parseCasino(std::string_view data);
+// Whether the data holds three number items (so a file parseCasino refuses holds a fraction of
+// splits or decks, or a count beyond int).
+bool casinoHoldsThreeNumbers(std::string_view data);
 std::string formatCasino(const CasinoFile& casino);
 std::optional<CasinoFile> readCasinoFile(std::string_view fileName);       // in the working directory
 std::optional<CasinoFile> readCasinoFileAtPath(std::string_view path);     // path from the file dialog
@@ -81,13 +89,14 @@ inline constexpr int kStrategyRows = 70;
 
 // Rows 1..70 (element 0 unused), each a key and its letters ("YYNN..."), as read.
 struct StrategyFile {
-    std::array<int, kStrategyRows + 1> keys{};
+    std::array<double, kStrategyRows + 1> keys{};
     std::array<std::string, kStrategyRows + 1> cells{};
     bool operator==(const StrategyFile&) const = default;
 };
 
 StrategyFile defaultStrategyFile();
-// 70 pairs of (whole number within int, text); the letters are kept as read, of any length.
+// 70 pairs of (number, text); keys and letters are kept as read (a key 12.5 matches no hand; the
+// letters may be of any length).
 std::optional<StrategyFile> parseStrategy(std::string_view data);
 // Line k: the key as a number item and the letters as a text item.
 std::string formatStrategy(const StrategyFile& strategy);
@@ -133,12 +142,15 @@ bool writeScenarioFile(std::string_view fileName, const ScenarioFile& scenario);
 // The 40 values in file order, and back (for code that walks them as one list).
 std::array<double, kScenarioValues> scenarioValues(const ScenarioFile& scenario);
 ScenarioFile scenarioFromValues(const std::array<double, kScenarioValues>& values);
+// The largest amount of money a scenario may bet, hold or aim at.
+inline constexpr double kMaxScenarioMoney = 1e12;
+// Whether a run can be played with this scenario: its base bet, buy-in, accumulator bets and
+// levels, goal, upgrade amount and increments are all numbers from 0 to kMaxScenarioMoney. Flags,
+// sequential losses and the maximum of hands are used as read.
+bool scenarioIsPlayable(const ScenarioFile& scenario);
 // The "as read" fields of ScenarioSettings: the three flags, ScenarioBaseBet .. ScenarioWinIncrements.
-// setScenarioSettings needs flags that are whole numbers within int (the fields are integers) and
-// gives false, changing nothing, otherwise.
 ScenarioFile scenarioOf(const ProgramState& st);
-bool scenarioFitsState(const ScenarioFile& scenario);
-bool setScenarioSettings(ProgramState& st, const ScenarioFile& scenario);
+void setScenarioSettings(ProgramState& st, const ScenarioFile& scenario);
 
 // ---- Default files ----------------------------------------------------------------------------
 
@@ -149,13 +161,15 @@ std::string defaultScenarioFileText();
 std::string defaultCasinoFileText();
 std::string defaultRegistryText();
 
-// "BaseStrategy.str" exists afterwards when true: it could be opened for reading (its content is
-// not examined), or it was written with the default content.
+// A default file is written only where it is missing or ends before its reader has all its items:
+// a user's file that holds them is never replaced, whatever its values. False when such a write
+// failed.
 bool EnsureDefaultStrategyFile();
 bool EnsureDefaultScenarioFile();
-// Reads "BaseCasino.cas" into CasinoRules; when it cannot be read or is malformed, writes the
-// default file and sets the rules 0, 4, 8. False when that write failed (the rules are 0, 4, 8
-// all the same).
+// Reads "BaseCasino.cas" into CasinoRules. Where it is missing or ends early it is written with
+// the default content; a file that holds its three items but rules a run cannot use (or that cannot
+// be read) stays as it is. In every case but the first the rules become 0, 4, 8. False when the
+// write failed.
 bool LoadDefaultCasinoFile(ProgramState& st);
 // The main window's registry step: the three default files, the rules of "BaseCasino.cas", then
 // the registry into ControlFileNames. When a step fails, the later steps are skipped, the default
@@ -176,8 +190,9 @@ struct LoadResult {
 // ".str", ".scn", in the working directory), checks all three completely, and only then copies
 // them into ProgramState with the numbers derived from the scenario, and seeds the random source
 // (seed is called once, after the copy). A file that is missing, ends early, holds a non-number
-// where a number belongs, a fraction where a whole number belongs, or rules a run cannot use
-// (splits outside 1..11, decks outside 2..8) fails the load: nothing changes, seed is not called.
+// where a number belongs, rules a run cannot use (splits other than a whole number 1..11, decks
+// other than 2..8) or a scenario a run cannot use (scenarioIsPlayable) fails the load: nothing
+// changes, seed is not called.
 LoadResult LoadControlFiles(ProgramState& st, const std::function<void()>& seed);
 // The same with the random source reseeded by a given seed (tests, benchmarks, the engine driver).
 LoadResult LoadControlFiles(ProgramState& st, Random& rng, std::uint64_t seed);

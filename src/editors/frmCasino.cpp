@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/ControlFiles.h"
+#include "state/Files.h"
 #include "editors/Picking.h"
 
 namespace bj {
@@ -11,6 +12,7 @@ namespace {
 constexpr tk::Color kDarkGreen{0, 128, 0};
 constexpr const char* kPattern = "*.cas";
 constexpr const char* kNotSaved = "A Casino File was not saved.";
+constexpr const char* kUnreadable = "File selected could not be read";
 }  // namespace
 
 frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
@@ -88,16 +90,19 @@ void frmCasino::SelectCasinoFile() {
         Label1.setCaption("File selected is not a Casino File");
         return;
     }
-    std::optional<CasinoFile> rules;
-    if (pick.outcome == PickOutcome::Accepted) rules = readCasinoFileAtPath(pick.path);
+    std::optional<std::string> data;
+    if (pick.outcome == PickOutcome::Accepted) data = readFileAtPath(pick.path);
+    const std::optional<CasinoFile> rules = data ? parseCasino(*data) : std::nullopt;
     if (!rules) {
-        Label1.setCaption("No Casino file was Opened");
+        // Any whole number of splits or decks is shown (with no button on when the buttons lack
+        // it), but a fraction there counts nothing: a file holding one says so.
+        Label1.setCaption(data && casinoHoldsThreeNumbers(*data) ? kUnreadable : "No Casino file was Opened");
         return;
     }
     setCasinoRules(st, *rules);
     st.SelectedCasinoFile = pick.baseName;
     st.CasinoFileSelected = 1;
-    Label1.setCaption(pick.baseName + " Casino file is open");
+    Label1.setCaption(printableName(pick.baseName) + " Casino file is open");
 }
 
 void frmCasino::SetCasinoOptionButtons() {
@@ -160,7 +165,7 @@ void frmCasino::SaveCasinoFile() {
         Label1.setCaption(kNotSaved);
         return;
     }
-    Label1.setCaption(*base + " Casino file was saved");
+    Label1.setCaption(printableName(*base) + " Casino file was saved");
 }
 
 void frmCasino::mnuCasino_Click(int index) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control/ControlFiles.h"
+#include "state/Files.h"
 #include "editors/BoxNumbers.h"
 #include "editors/Picking.h"
 
@@ -418,7 +419,7 @@ void frmScenario::scnOpenTry_Click() {
         Label1.setCaption(kUnreadable);
         return;
     }
-    Label1.setCaption(st.SelectedScenarioFile + " Scenario file is open");
+    Label1.setCaption(printableName(st.SelectedScenarioFile) + " Scenario file is open");
 }
 
 bool frmScenario::ReadScenarioFile() {
@@ -505,7 +506,7 @@ void frmScenario::SaveScenarioFile() {
         Label1.setCaption(kNotSaved);
         return;
     }
-    Label1.setCaption(*base + " Scenario file was saved");
+    Label1.setCaption(printableName(*base) + " Scenario file was saved");
 }
 
 void frmScenario::scnSave_Click() { SaveScenarioFile(); }

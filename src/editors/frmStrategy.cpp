@@ -1,6 +1,7 @@
 #include "editors/frmStrategy.h"
 
 #include "control/ControlFiles.h"
+#include "state/Files.h"
 #include "editors/Picking.h"
 #include "editors/frmStrategyUpdate.h"
 
@@ -65,7 +66,7 @@ void frmStrategy::SelectStrategyFile() {
 
 bool frmStrategy::ReadStrategyFile() {
     ProgramState& st = state();
-    Label1.setCaption(st.SelectedStrategyFile + " Strategy file is open");
+    Label1.setCaption(printableName(st.SelectedStrategyFile) + " Strategy file is open");
     const auto rows = readStrategyFileAtPath(CommonDialog1.fileName());
     if (!rows) {
         Label1.setCaption("File selected could not be read");
@@ -88,7 +89,7 @@ void frmStrategy::SaveStrategyFile() {
         Label1.setCaption(kNotSaved);
         return;
     }
-    Label1.setCaption(*base + " Strategy file was saved");
+    Label1.setCaption(printableName(*base) + " Strategy file was saved");
 }
 
 void frmStrategy::strOpenFile_Click() {

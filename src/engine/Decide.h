@@ -22,28 +22,16 @@ inline constexpr int kSoftFirst = 41, kSoftRows = 10, kSoftLast = 50;
 inline constexpr int kHardFirst = 51, kHardRows = 20;
 
 // The first row of the section's `count` rows from `first` (10 or 20) whose key is key; 0 when
-// none. The keys are compared four at a time and the results packed into one bit per row: a
-// decision looks up several sections, and a scan that stops at its row costs a mispredicted
-// branch each time.
+// none. Keys are numbers as the file gives them, so a fractional key matches no hand. The keys are
+// compared two at a time and the results packed into one bit per row: a decision looks up several
+// sections, and a scan that stops at its row costs a mispredicted branch each time.
 inline int findRow(const ProgramState& st, int first, int count, int key) {
-    const int* keys = st.StrategyRowKeys.data() + first;
+    const double* keys = st.StrategyRowKeys.data() + first;
 #if defined(__SSE2__)
-    // Rows past the section (at most two, still within the table) are read and masked off. A
-    // comparison gives 0 or -1 per row, which packs to bytes unchanged.
-    auto at = [&](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i)); };
-    const __m128i k = _mm_set1_epi32(key);
-    const __m128i c0 = _mm_cmpeq_epi32(at(0), k), c1 = _mm_cmpeq_epi32(at(4), k), c2 = _mm_cmpeq_epi32(at(8), k);
-    unsigned mask;
-    if (count == 10) {
-        const __m128i b = _mm_packs_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c2));
-        mask = static_cast<unsigned>(_mm_movemask_epi8(b)) & 0x3FFu;
-    } else {
-        const __m128i c3 = _mm_cmpeq_epi32(at(12), k), c4 = _mm_cmpeq_epi32(at(16), k);
-        const __m128i lo = _mm_packs_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
-        const __m128i h4 = _mm_packs_epi32(c4, c4);
-        const __m128i hi = _mm_packs_epi16(h4, h4);
-        mask = static_cast<unsigned>(_mm_movemask_epi8(lo)) | (static_cast<unsigned>(_mm_movemask_epi8(hi)) & 0xFu) << 16;
-    }
+    const __m128d k = _mm_set1_pd(static_cast<double>(key));
+    unsigned mask = 0;
+    for (int i = 0; i < count; i += 2)
+        mask |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(keys + i), k))) << i;
     return mask != 0 ? first + std::countr_zero(mask) : 0;
 #else
     for (int i = 0; i < count; ++i)

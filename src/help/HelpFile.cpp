@@ -6,22 +6,13 @@
 
 namespace bj::help {
 
-HelpFileReader::HelpFileReader(std::string_view name) {
-    if (const auto entry = bj::findFile(name)) in_.open(*entry, std::ios::binary);
-}
+HelpFileReader::HelpFileReader(std::string_view name) : content_(bj::readFile(name)) {}
 
 HelpRecord HelpFileReader::read(int recordNumber) {
-    if (recordNumber < 1 || !in_.is_open()) return decodeRecord({});
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(recordNumber - 1) * static_cast<std::streamoff>(kRecordSize));
-    std::array<char, kRecordSize> buf{};
-    std::streamsize got = 0;
-    if (in_) {
-        in_.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-        got = in_.gcount();
-    }
-    in_.clear();
-    return decodeRecord(std::string_view(buf.data(), static_cast<std::size_t>(got)));
+    if (recordNumber < 1 || !content_) return decodeRecord({});
+    const std::size_t start = static_cast<std::size_t>(recordNumber - 1) * kRecordSize;
+    if (start >= content_->size()) return decodeRecord({});
+    return decodeRecord(std::string_view(*content_).substr(start, kRecordSize));
 }
 
 std::string lookUpTopic(ProgramState& state) {

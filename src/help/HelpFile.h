@@ -2,7 +2,7 @@
 
 // Reading the help file "BJHelp.dat" and looking a topic up in it.
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +19,12 @@ class HelpFileReader {
 public:
     explicit HelpFileReader(std::string_view name = kHelpFileName);
     HelpRecord read(int recordNumber);
-    bool isOpen() const { return in_.is_open(); }
+    bool isOpen() const { return content_.has_value(); }
 
 private:
-    std::ifstream in_;
+    // The whole file: it is small, and reading it through the file helpers refuses a pipe or a
+    // device of the name without waiting on it.
+    std::optional<std::string> content_;
 };
 
 // Looks state.HelpTopic up: stores record 1's range in HelpIndexFirstRecord/HelpIndexLastRecord,

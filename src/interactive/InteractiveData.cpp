@@ -69,7 +69,10 @@ std::optional<std::string> formatInteractiveData(const ProgramState& st) {
             } else if (f.type == NumberType::Double) {
                 out.number(f.getNumber(st, item.index));
             } else {
-                out.number(static_cast<std::int64_t>(f.getNumber(st, item.index)));
+                // A count the reader could not take back exactly is not written at all.
+                const double v = f.getNumber(st, item.index);
+                if (std::fabs(v) > kExactWhole) return std::nullopt;
+                out.number(static_cast<std::int64_t>(v));
             }
         }
         out.endLine();
@@ -105,7 +108,7 @@ bool readInteractiveData(std::string_view data, ProgramState& st) {
         for (const DumpItem& item : line) {
             const FieldInfo& f = *item.field;
             if (f.isText()) {
-                const auto text = in.text();
+                const auto text = in.quotedText();
                 if (!text) return false;
                 f.setText(*staged, item.index, *text);
                 continue;

@@ -32,7 +32,8 @@ struct DumpItem {
 // The 58 lines of the dump, each its items in order.
 const std::vector<std::vector<DumpItem>>& interactiveDataLayout();
 
-// The file's content. Nothing when a text holds a double quote, which could not be read back.
+// The file's content. Nothing when a text holds a double quote, or a count lies beyond 2^53, which
+// could not be read back exactly.
 std::optional<std::string> formatInteractiveData(const ProgramState& st);
 
 // Reads and checks the whole content, then copies the 181 values into st. False (st unchanged)

@@ -7,6 +7,7 @@
 
 #include "control/ControlFiles.h"
 #include "editors/PlayWindowPicks.h"
+#include "state/Files.h"
 #include "engine/Engine.h"
 #include "interactive/InteractiveData.h"
 #include "simulation/frmCards.h"
@@ -84,7 +85,7 @@ void frmInteractive::setSplitByPair() {
 
 void frmInteractive::showCannotRead(const std::string& fileName) {
     comDeal.setEnabled(false);
-    lblSplit.setCaption("Could not read " + fileName);
+    lblSplit.setCaption("Could not read " + printableName(fileName));
     lblSplit.setVisible(true);
 }
 

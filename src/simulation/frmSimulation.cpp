@@ -5,6 +5,7 @@
 
 #include "control/ControlFiles.h"
 #include "editors/PlayWindowPicks.h"
+#include "state/Files.h"
 #include "engine/Engine.h"
 #include "stats/DisplayWindows.h"
 #include "state/NumberFormat.h"
@@ -149,7 +150,7 @@ bool frmSimulation::EnsureRunPrepared() {
     const LoadResult loaded = LoadControlFiles(st, [this] { app().seedFromClock(); });
     if (!loaded) {
         st.SimulationStarted = 0;
-        lblSplit.setCaption("Could not read " + loaded.failedFile);
+        lblSplit.setCaption("Could not read " + printableName(loaded.failedFile));
         lblSplit.setVisible(true);
         showReadyAfterFailure();
         return false;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,11 +77,27 @@ std::optional<std::string> findIn(const std::string& dir, std::string_view name)
     return std::nullopt;
 }
 
+// Opens a regular file for reading, or gives -1. A named pipe, a device or a folder is refused
+// before it is opened, and the open itself never waits (O_NONBLOCK): a pipe put in the file's place
+// between the look and the open is refused by the fstat after it, instead of blocking the program
+// until some writer turns up.
+int openRegular(const std::string& path) {
+    struct stat sb {};
+    if (::stat(path.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode)) return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::optional<std::string> readWhole(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegular(path);
     if (fd < 0) return std::nullopt;
     struct stat sb {};
-    if (::fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_size > kMaxFileSize) {
+    if (::fstat(fd, &sb) != 0 || sb.st_size > kMaxFileSize) {
         ::close(fd);
         return std::nullopt;
     }
@@ -103,6 +120,70 @@ std::optional<std::string> readWhole(const std::string& path) {
     }
     ::close(fd);
     return content;
+}
+
+// Temporary files of a write are named by this prefix, the writer's process id and a counter.
+constexpr std::string_view kTempPrefix = ".bjtmp-";
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Where a write to this entry lands: the entry, or the file its symbolic links lead to (which may
+// not exist yet). Nothing when the links go round in circles or cannot be read.
+std::optional<std::string> followLinks(std::string path) {
+    for (int links = 0; links <= 40; ++links) {
+        struct stat sb {};
+        if (::lstat(path.c_str(), &sb) != 0) {
+            if (errno == ENOENT) return path;
+            return std::nullopt;
+        }
+        if (!S_ISLNK(sb.st_mode)) return path;
+        char buf[4096];
+        const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf) return std::nullopt;
+        const std::string link(buf, static_cast<std::size_t>(n));
+        path = link.front() == '/' ? link : joinPath(folderOf(path), link);
+    }
+    return std::nullopt;
+}
+
+// The process id in a temporary file's name, or 0 when the name is not one of ours.
+pid_t writerOf(std::string_view entry) {
+    if (entry.substr(0, kTempPrefix.size()) != kTempPrefix) return 0;
+    entry.remove_prefix(kTempPrefix.size());
+    const std::size_t dash = entry.find('-');
+    if (dash == 0 || dash == std::string_view::npos) return 0;
+    long long pid = 0;
+    for (char c : entry.substr(0, dash)) {
+        if (c < '0' || c > '9' || pid > 4194304) return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// A write killed before its rename leaves its temporary file; a later write removes those whose
+// writer no longer runs. A live writer's file is left alone.
+void removeStaleTemporaries(const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d)) {
+        const pid_t pid = writerOf(e->d_name);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) stale.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    for (const auto& name : stale) ::unlink(joinPath(dir, name).c_str());
+}
+
+void syncFolder(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
 }
 
 bool writeAll(int fd, std::string_view content) {
@@ -134,12 +215,10 @@ bool fileExists(std::string_view name) { return findFile(name).has_value(); }
 bool fileOpensForReading(std::string_view name) {
     auto entry = findFile(name);
     if (!entry) return false;
-    const int fd = ::open(entry->c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegular(*entry);
     if (fd < 0) return false;
-    struct stat sb {};
-    const bool regular = ::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode);
     ::close(fd);
-    return regular;
+    return true;
 }
 
 std::optional<std::string> readFile(std::string_view name) {
@@ -162,26 +241,49 @@ bool writeFile(std::string_view name, std::string_view content) {
     if (!isBareName(name)) return false;
     const Matches m = scan(".", name);
     // Keep the spelling of a file that is already there, as a case-preserving file system does.
-    std::string target = m.exact ? *m.exact : (!m.others.empty() ? m.others.front() : std::string(name));
+    const std::string entry = m.exact ? *m.exact : (!m.others.empty() ? m.others.front() : std::string(name));
+    const auto target = followLinks(entry);
+    if (!target) return false;
+    struct stat old {};
+    const bool replacing = ::stat(target->c_str(), &old) == 0;
+    // Only a file of ours is replaced: a pipe or a device in its place stays.
+    if (replacing && !S_ISREG(old.st_mode)) return false;
 
+    // The temporary file lies beside the target, so the rename is atomic.
+    const std::string dir = folderOf(*target);
+    removeStaleTemporaries(dir);
     static std::atomic<unsigned> counter{0};
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = ".bjtmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temp = joinPath(dir, std::string(kTempPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
+    // The replaced file's permission bits carry over. A file system without them (where fchmod
+    // fails) still gets the file.
+    if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
     bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!ok || ::rename(temp.c_str(), target->c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    // The rename lasts through a crash only once the folder is on disk too. The new file is in
+    // place whatever this gives, so a failure here does not make the write a failed one.
+    syncFolder(dir);
+    // Other spellings go, but never the file just written (a link of one spelling may lead to
+    // another).
+    struct stat written {};
+    const bool haveWritten = ::stat(target->c_str(), &written) == 0;
     bool single = true;
-    auto drop = [&](const std::string& entry) {
-        if (entry != target && ::unlink(entry.c_str()) != 0 && errno != ENOENT) single = false;
+    auto drop = [&](const std::string& other) {
+        if (other == entry) return;
+        struct stat sb {};
+        if (haveWritten && ::lstat(other.c_str(), &sb) == 0 && sb.st_dev == written.st_dev && sb.st_ino == written.st_ino)
+            return;
+        if (::unlink(other.c_str()) != 0 && errno != ENOENT) single = false;
     };
     if (m.exact) drop(*m.exact);
     for (const auto& other : m.others) drop(other);
@@ -200,6 +302,54 @@ bool removeFile(std::string_view name) {
     for (const auto& other : m.others)
         if (::unlink(other.c_str()) != 0 && errno != ENOENT) ok = false;
     return ok;
+}
+
+std::string printableName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    auto escape = [&](unsigned char b) {
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    };
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        if (b < 0x20 || b == 0x7F) {
+            escape(b);
+            ++i;
+            continue;
+        }
+        if (b < 0x80) {
+            out += name[i++];
+            continue;
+        }
+        // The length of a well-formed UTF-8 sequence starting here (shortest form, no surrogates,
+        // at most U+10FFFF), or 0.
+        std::size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        if (len && i + len <= name.size()) {
+            const auto b1 = static_cast<unsigned char>(name[i + 1]);
+            const bool secondOk = (b == 0xE0)   ? (b1 >= 0xA0 && b1 <= 0xBF)
+                                  : (b == 0xED) ? (b1 >= 0x80 && b1 <= 0x9F)
+                                  : (b == 0xF0) ? (b1 >= 0x90 && b1 <= 0xBF)
+                                  : (b == 0xF4) ? (b1 >= 0x80 && b1 <= 0x8F)
+                                                : (b1 >= 0x80 && b1 <= 0xBF);
+            bool ok = secondOk;
+            for (std::size_t k = 2; ok && k < len; ++k) {
+                const auto bk = static_cast<unsigned char>(name[i + k]);
+                ok = bk >= 0x80 && bk <= 0xBF;
+            }
+            // U+0080..U+009F are control characters too.
+            if (ok && !(b == 0xC2 && b1 <= 0x9F)) {
+                out.append(name.substr(i, len));
+                i += len;
+                continue;
+            }
+        }
+        escape(b);
+        ++i;
+    }
+    return out;
 }
 
 std::string baseNameOf(std::string_view path) {

@@ -6,10 +6,17 @@
 // (in byte order) that matches ignoring case. A bare name holding "/" or a NUL byte, or "." or
 // "..", names no file: nothing outside the working directory is reached by a bare name.
 //
-// Every write is atomic: the content goes to a new temporary file in the same directory, which is
-// then renamed over the target, so a failed write leaves the old file whole. When a file of the
+// Only regular files are read: a named pipe, a device or a folder of the name is unreadable, and
+// found so at once (nothing waits for a pipe's writer).
+//
+// Every write is atomic: the content goes to a new temporary file beside the target, which is
+// then synced, renamed over the target, and the folder synced, so a failed write leaves the old
+// file whole. The new file keeps the replaced file's permission bits; a symbolic link is written
+// through, to the file it leads to. A temporary file left by a writer that was killed (its name
+// holds the writer's process id) is removed by the next write into that folder. When a file of the
 // name exists in another spelling, the write replaces it and keeps its spelling; any further
-// spellings of the name are removed, so one file per name remains.
+// spellings of the name are removed, so one file per name remains. A pipe, device or folder in the
+// target's place is not replaced.
 
 #include <optional>
 #include <string>
@@ -42,6 +49,10 @@ bool removeFile(std::string_view name);
 // A path's base name: the text after the last "/" up to, not including, the first "." after it
 // ("/games/a.b.str" gives "a"; "mystrat" gives "mystrat").
 std::string baseNameOf(std::string_view path);
+
+// A file name as a message may show it: control characters, and bytes that are not UTF-8, as
+// \xHH ("a\x0Ab" for a line feed); everything else unchanged.
+std::string printableName(std::string_view name);
 
 // Whether two names match ignoring the case of ASCII letters.
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);

@@ -76,18 +76,18 @@ using FieldType = typename FieldShape<T, Bounds...>::type;
     END()                                                       \
     GROUP(StrategyTable)                                        \
     FIELD(116, StrategyRowCells, std::string, 70)               \
-    FIELD(171, StrategyRowKeys, int, 70)                        \
+    FIELD(171, StrategyRowKeys, double, 70)                     \
     END()                                                       \
     GROUP(ScenarioSettings)                                     \
     FIELD( 64, Goal, double)                                    \
-    FIELD( 66, MaxHands, int)                                   \
+    FIELD( 66, MaxHands, double)                                \
     FIELD( 88, SequentialLossLimit, double)                     \
     FIELD( 89, UpgradeAmount, double)                           \
     FIELD(119, LossIncrements, double, 10)                      \
     FIELD(120, WinIncrements, double, 10)                       \
-    FIELD(146, UpgradeEnabled, int)                             \
-    FIELD(147, AccumulatorEnabled, int)                         \
-    FIELD(148, ConsecutiveEnabled, int)                         \
+    FIELD(146, UpgradeEnabled, double)                          \
+    FIELD(147, AccumulatorEnabled, double)                      \
+    FIELD(148, ConsecutiveEnabled, double)                      \
     FIELD(149, ScenarioBaseBet, double)                         \
     FIELD(150, ScenarioBuyInAmount, double)                     \
     FIELD(151, ScenarioReservedItem, double)                    \

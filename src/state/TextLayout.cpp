@@ -53,7 +53,7 @@ std::string layoutNumberText(double value) {
 std::string layoutNumberText(std::int64_t value) { return std::to_string(value); }
 
 bool bareTextReadsBack(std::string_view text) {
-    if (text.empty() || text.front() == ' ' || text.back() == ' ' || text.front() == '"') return false;
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return false;
     for (char c : text)
         if (c == ',' || isLineEnd(c)) return false;
     return true;
@@ -91,7 +91,6 @@ TextWriter& TextWriter::number(std::int64_t value) {
 }
 
 TextWriter& TextWriter::text(std::string_view value) {
-    if (!bareTextReadsBack(value)) return quoted(value);
     beginItem();
     out_ += value;
     return *this;
@@ -127,6 +126,7 @@ bool ItemReader::skipToItem() {
 }
 
 std::string_view ItemReader::numberToken() {
+    last_ = Last::Number;
     const std::size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ' ' && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
     std::string_view token = data_.substr(start, pos_ - start);
@@ -179,28 +179,57 @@ std::optional<int> ItemReader::wholeInt() {
     return static_cast<int>(*v);
 }
 
+// A bare text item left empty by the writer is the blanks up to its print zone, then the line end:
+// after a number or a quoted text on this line (a bare text runs to its line end, so nothing
+// follows one), the blanks reach the zone where the next item would begin. A number's trailing
+// blank belongs to it, as the writer counts it.
+bool ItemReader::emptyItemHere() const {
+    if (last_ != Last::Number && last_ != Last::Quoted) return false;
+    std::size_t lineStart = pos_;
+    while (lineStart > 0 && !isLineEnd(data_[lineStart - 1])) --lineStart;
+    if (lineStart == pos_) return false;  // nothing read on this line yet
+    std::size_t used = pos_ - lineStart;
+    if (last_ == Last::Number && pos_ < data_.size() && data_[pos_] == ' ') ++used;
+    const std::size_t zone = (used + kZoneWidth - 1) / kZoneWidth * kZoneWidth;
+    std::size_t end = pos_;
+    while (end < data_.size() && data_[end] == ' ') ++end;
+    if (end < data_.size() && !isLineEnd(data_[end])) return false;
+    return end - lineStart >= zone;
+}
+
 std::optional<std::string> ItemReader::text() {
-    if (!skipToItem()) return std::nullopt;
-    if (data_[pos_] == '"') {
-        const std::size_t close = data_.find('"', pos_ + 1);
-        if (close == std::string_view::npos) {
-            pos_ = data_.size();
-            fail(Error::EndOfData);
-            return std::nullopt;
-        }
-        std::string value(data_.substr(pos_ + 1, close - pos_ - 1));
-        pos_ = close + 1;
-        std::size_t p = pos_;
-        while (p < data_.size() && data_[p] == ' ') ++p;
-        if (p < data_.size() && data_[p] == ',') pos_ = p + 1;
-        return value;
+    if (error_ != Error::None) return std::nullopt;
+    if (emptyItemHere()) {
+        while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+        last_ = Last::Bare;
+        return std::string();
     }
+    if (!skipToItem()) return std::nullopt;
+    last_ = Last::Bare;
     const std::size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
     std::string_view value = data_.substr(start, pos_ - start);
     if (pos_ < data_.size() && data_[pos_] == ',') ++pos_;
     while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
     return std::string(value);
+}
+
+std::optional<std::string> ItemReader::quotedText() {
+    if (!skipToItem()) return std::nullopt;
+    if (data_[pos_] != '"') return text();
+    last_ = Last::Quoted;
+    const std::size_t close = data_.find('"', pos_ + 1);
+    if (close == std::string_view::npos) {
+        pos_ = data_.size();
+        fail(Error::EndOfData);
+        return std::nullopt;
+    }
+    std::string value(data_.substr(pos_ + 1, close - pos_ - 1));
+    pos_ = close + 1;
+    std::size_t p = pos_;
+    while (p < data_.size() && data_[p] == ' ') ++p;
+    if (p < data_.size() && data_[p] == ',') pos_ = p + 1;
+    return value;
 }
 
 std::optional<double> parseLayoutNumber(std::string_view token) {

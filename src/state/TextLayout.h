@@ -5,14 +5,15 @@
 // Writing: single-byte characters, every line ended by CR LF (the last one too). Items of one line
 // are placed by print zones of 14 columns (zones begin at columns 1, 15, 29, ...): an item after
 // the first begins at the first zone start after the last character written. A number item is a
-// blank (a minus sign when negative), the number, a blank. A text item is written bare; a quoted
-// text item is written between double quotes.
+// blank (a minus sign when negative), the number, a blank. A text item is written bare (the
+// control files); a quoted text item is written between double quotes (the interactive dump).
 //
 // Reading: items, not lines; each read continues where the last ended, across line ends. Before
 // an item, blanks and line ends are skipped. A number ends at the next blank, comma or line end; a
-// comma that ends an item, or that follows a number after blanks, is consumed with it. A text item
-// that begins with a double quote ends at the next double quote (neither quote belongs to it);
-// otherwise it ends at the next comma or line end and loses its trailing blanks.
+// comma that ends an item, or that follows a number after blanks, is consumed with it. A bare text
+// item ends at the next comma or line end and loses its trailing blanks; an empty one, written
+// after another item of its line, is the blanks up to its zone before the line end. A quoted text
+// item ends at the next double quote (neither quote belongs to it).
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +28,9 @@ namespace bj {
 std::string layoutNumberText(double value);
 std::string layoutNumberText(std::int64_t value);
 
-// Whether the reader gives back exactly this text when it is written bare (no comma, line end or
-// leading double quote, no leading or trailing blanks, not empty), or quoted (no double quote).
+// Whether the reader gives back exactly this text when it is written bare (no comma or line end, no
+// leading or trailing blanks; an empty text only after a number or quoted text of its line), or
+// quoted (no double quote).
 bool bareTextReadsBack(std::string_view text);
 bool quotedTextReadsBack(std::string_view text);
 
@@ -37,9 +39,9 @@ public:
     TextWriter& number(double value);
     TextWriter& number(std::int64_t value);
     TextWriter& number(int value) { return number(static_cast<std::int64_t>(value)); }
-    // Bare text. A bare text runs to the line end for the reader, so it reads back only as the last
-    // item of its line. A text that would not read back bare (empty, holding a comma, ...) is
-    // written quoted instead, so such a file still reads back as it was.
+    // Bare text, as the control files write it. A bare text runs to the line end for the reader,
+    // so it reads back only as the last item of its line; check bareTextReadsBack() first where
+    // that matters.
     TextWriter& text(std::string_view value);
     // Quoted text, as the interactive dump writes every text. A double quote inside cannot read
     // back; check quotedTextReadsBack() first where that matters.
@@ -73,7 +75,8 @@ public:
     std::optional<double> number();            // finite numbers only; ".5", "+2", "1e3" accepted
     std::optional<std::int64_t> wholeNumber();  // a number without fraction within int64
     std::optional<int> wholeInt();              // a number without fraction within int
-    std::optional<std::string> text();          // bare or quoted
+    std::optional<std::string> text();          // bare: a double quote is a character like any other
+    std::optional<std::string> quotedText();    // quoted, or bare when it does not begin with one
 
     bool ok() const { return error_ == Error::None; }
     Error error() const { return error_; }
@@ -83,10 +86,13 @@ private:
     bool fail(Error e);
     bool skipToItem();
     std::string_view numberToken();
+    bool emptyItemHere() const;
 
     std::string_view data_;
     std::size_t pos_ = 0;
     Error error_ = Error::None;
+    enum class Last { None, Number, Quoted, Bare };
+    Last last_ = Last::None;  // the kind of the item read last
 };
 
 // A number from a text as the layout writes it, exactly as the reader takes a number item

@@ -1,5 +1,6 @@
 #include "stats/frmCasinoRules.h"
 
+#include "state/Files.h"
 #include "stats/Shared.h"
 
 namespace bj {
@@ -33,7 +34,7 @@ void frmCasinoRules::Form_Load() {
     lblDecks.setCaption("Decks = " + num(s.ShoeDeckCount, "0"));
     lblSplits.setCaption("Splits = " + num(s.SplitsAllowed, "0"));
     if (s.SplitsAllowed == 11) lblSplits.setCaption("Splits = U");
-    Label1.setCaption("Casino File is " + s.CasinoFileName);
+    Label1.setCaption("Casino File is " + printableName(s.CasinoFileName));
 }
 
 void frmCasinoRules::Form_Deactivate() { unload(); }

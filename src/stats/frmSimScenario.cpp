@@ -1,5 +1,6 @@
 #include "stats/frmSimScenario.h"
 
+#include "state/Files.h"
 #include "stats/Shared.h"
 
 namespace bj {
@@ -28,8 +29,8 @@ frmSimScenario::frmSimScenario(tk::Application& app)
 
 // The names current when the window is created; the rebuilds leave them alone.
 void frmSimScenario::Form_Load() {
-    Label1.setCaption("Strategy File is " + state().StrategyFileName);
-    Label2.setCaption("Scenario File is " + state().ScenarioFileName);
+    Label1.setCaption("Strategy File is " + printableName(state().StrategyFileName));
+    Label2.setCaption("Scenario File is " + printableName(state().ScenarioFileName));
 }
 
 void frmSimScenario::Text1_Change() { FillScenarioDataGrid(); }

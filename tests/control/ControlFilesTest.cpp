@@ -5,6 +5,7 @@
 
 #include "support/TempDir.h"
 #include "control/ControlFiles.h"
+#include "state/TextLayout.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ TEST(DefaultFiles, ByteForByte) {
 
 TEST(DefaultFiles, StrategyRows) {
     const auto s = bj::defaultStrategyFile();
-    auto row = [&](int k) { return std::to_string(s.keys[static_cast<std::size_t>(k)]) + ":" + s.cells[static_cast<std::size_t>(k)]; };
+    auto row = [&](int k) {
+        return bj::layoutNumberText(s.keys[static_cast<std::size_t>(k)]) + ":" + s.cells[static_cast<std::size_t>(k)];
+    };
     EXPECT_EQ(row(1), "1:YYYYYYYYYY");
     EXPECT_EQ(row(2), "2:NNNNNNNNNN");
     EXPECT_EQ(row(10), "10:NNNNNNNNNN");
@@ -56,8 +59,16 @@ TEST(CasinoFormat, ReadsThreeWholeNumbersOrNothing) {
     EXPECT_EQ(bj::parseCasino("1,11,6"), (bj::CasinoFile{1, 11, 6}));
     EXPECT_EQ(bj::parseCasino("0\r\n4\n8 and more"), (bj::CasinoFile{0, 4, 8}));
     EXPECT_EQ(bj::parseCasino(" 2 12 9 "), (bj::CasinoFile{2, 12, 9}));  // read as is; the loaders judge
-    for (const char* bad : {"", " 1            4 \r\n", "a b c", "0 4 8.5", "0 4 99999999999", "0 four 8", "\x01\x02\x03"})
+    for (const char* bad : {"", " 1            4 \r\n", "a b c", "0 4 8.5", "0 2.5 8", "0 4 99999999999", "0 four 8", "\x01\x02\x03"})
         EXPECT_FALSE(bj::parseCasino(bad)) << bad;
+    // The stop rule counts nothing: any number, held as 0 unless it is a whole number within int.
+    EXPECT_EQ(bj::parseCasino("0.5 4 8"), (bj::CasinoFile{0, 4, 8}));
+    EXPECT_EQ(bj::parseCasino("1.5 4 8"), (bj::CasinoFile{0, 4, 8}));
+    EXPECT_EQ(bj::parseCasino("1e300 4 8"), (bj::CasinoFile{0, 4, 8}));
+    EXPECT_EQ(bj::parseCasino("-3 4 8"), (bj::CasinoFile{-3, 4, 8}));
+    // Whether a refused file held its three numbers (a fraction of splits or decks) or not.
+    for (const char* three : {"0 4 8.5", "0 2.5 8", "0 4 99999999999"}) EXPECT_TRUE(bj::casinoHoldsThreeNumbers(three)) << three;
+    for (const char* notThree : {"", "0 4", "0 four 8", "0 4 1e999"}) EXPECT_FALSE(bj::casinoHoldsThreeNumbers(notThree)) << notThree;
 }
 
 TEST(CasinoFormat, PlayableRules) {
@@ -91,18 +102,20 @@ TEST(StrategyFormat, SeventyPairsOrNothing) {
     EXPECT_FALSE(bj::parseStrategy(full.substr(0, 69 * 26)));               // 69 rows
     EXPECT_FALSE(bj::parseStrategy(full.substr(0, 69 * 26 + 4)));           // a key without letters
     EXPECT_FALSE(bj::parseStrategy(" x" + full.substr(2)));                 // a key that is not a number
-    EXPECT_FALSE(bj::parseStrategy(" 1.5" + full.substr(2)));               // nor whole
     EXPECT_FALSE(bj::parseStrategy(""));
+    // Keys are numbers as read; a fraction matches no hand.
+    EXPECT_EQ(bj::parseStrategy(" 1.5" + full.substr(2))->keys[1], 1.5);
+    EXPECT_EQ(bj::parseStrategy(" 1e10" + full.substr(2))->keys[1], 1e10);
 }
 
 TEST(StrategyFormat, WhatIsReadIsWrittenBack) {
     bj::StrategyFile s = bj::defaultStrategyFile();
     s.cells[1] = "YN";      // short row
-    s.cells[2] = "";        // an empty row can only stand quoted
-    s.cells[3] = "Y,N";
+    s.cells[2] = "";        // an empty row is an empty item: blanks up to its zone
+    s.cells[3] = "\"Y\"";   // quotes are letters like any other
     s.keys[4] = -3;
     const std::string text = bj::formatStrategy(s);
-    EXPECT_EQ(text.substr(0, 18), " 1            YN\r\n");
+    EXPECT_EQ(text.substr(0, 18 + 16 + 19), " 1            YN\r\n 2            \r\n 3            \"Y\"\r\n");
     EXPECT_EQ(bj::parseStrategy(text), s);
 }
 
@@ -145,16 +158,42 @@ TEST(ScenarioFormat, WrittenInThirtyThreeLinesAndReadBack) {
     EXPECT_EQ(bj::formatScenario(bj::defaultScenarioFile()) + " 20 \r\n", bj::defaultScenarioFileText());
 }
 
-TEST(ScenarioFormat, FlagsMustBeWholeToEnterTheState) {
+TEST(ScenarioFormat, FlagsEnterTheStateAsRead) {
     auto st = std::make_unique<bj::ProgramState>();
     bj::ScenarioFile s = bj::defaultScenarioFile();
-    s.accumulatorEnabled = 0.5;
-    EXPECT_FALSE(bj::setScenarioSettings(*st, s));
-    EXPECT_EQ(st->ScenarioBaseBet, 0);  // nothing changed
+    s.upgradeEnabled = 0.5;
     s.accumulatorEnabled = 2;
-    ASSERT_TRUE(bj::setScenarioSettings(*st, s));
+    s.consecutiveEnabled = -1e300;
+    s.maximumHands = 3000000000.0;
+    bj::setScenarioSettings(*st, s);
+    EXPECT_EQ(st->UpgradeEnabled, 0.5);
     EXPECT_EQ(st->AccumulatorEnabled, 2);
+    EXPECT_EQ(st->ConsecutiveEnabled, -1e300);
     EXPECT_EQ(bj::scenarioOf(*st), s);
+}
+
+// Money a run cannot play: negative, or above a trillion, in any of the amounts.
+TEST(ScenarioFormat, PlayableMoney) {
+    EXPECT_TRUE(bj::scenarioIsPlayable(bj::defaultScenarioFile()));
+    const auto values = bj::scenarioValues(bj::defaultScenarioFile());
+    // File positions of the amounts: base bet, buy-in, accumulator bets and levels, goal, upgrade,
+    // increments. Flags (0..2), the reserved item (5), sequential losses (17) and the maximum of
+    // hands (19) are used as read.
+    std::set<std::size_t> money{3, 4, 16, 18};
+    for (std::size_t i = 6; i < 16; ++i) money.insert(i);
+    for (std::size_t i = 20; i < 40; ++i) money.insert(i);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (const double v : {-5.0, -0.5, 1e12 + 1e-3 * 1e12, 1e300}) {
+            auto changed = values;
+            changed[i] = v;
+            EXPECT_EQ(bj::scenarioIsPlayable(bj::scenarioFromValues(changed)), !money.count(i)) << i << " " << v;
+        }
+        for (const double v : {0.0, 0.5, 1e12}) {
+            auto changed = values;
+            changed[i] = v;
+            EXPECT_TRUE(bj::scenarioIsPlayable(bj::scenarioFromValues(changed))) << i << " " << v;
+        }
+    }
 }
 
 TEST(Registry, ThreeLinesWhole) {
@@ -167,6 +206,20 @@ TEST(Registry, ThreeLinesWhole) {
     EXPECT_FALSE(bj::parseRegistry(""));
     EXPECT_EQ(bj::formatRegistry({"007", "x y", "z,w"}), "007\r\nx y\r\nz,w\r\n");
     EXPECT_FALSE(bj::formatRegistry({"a\r\nb", "c", "d"}));
+}
+
+TEST(Registry, ALineLongerThanAFileNameMakesItUnreadable) {
+    const std::string longest(255, 'n'), tooLong(256, 'n');
+    for (int line = 0; line < 3; ++line) {
+        std::string lines[3] = {"a", "b", "c"};
+        lines[line] = longest;
+        EXPECT_TRUE(bj::parseRegistry(lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n")) << line;
+        lines[line] = tooLong;
+        EXPECT_FALSE(bj::parseRegistry(lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n")) << line;
+        EXPECT_FALSE(bj::parseRegistry(lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2])) << line;
+    }
+    // Lines after the third are not read, however long.
+    EXPECT_TRUE(bj::parseRegistry("a\r\nb\r\nc\r\n" + std::string(10'000'000, 'x')));
 }
 
 using Readers = InTempDir;

@@ -103,6 +103,30 @@ TEST_F(Load, FilesSavedInCapitalsAndFractionalIncrements) {
     EXPECT_EQ(st->SplitsAllowed, 11);
 }
 
+// Numbers as the formats have them: flags and the maximum of hands as read, keys compared as
+// numbers, the stop rule any number.
+TEST_F(Load, FractionsAndLargeCountsAreUsedAsRead) {
+    bj::ScenarioFile s = bj::defaultScenarioFile();
+    s.upgradeEnabled = 0.5;
+    s.consecutiveEnabled = 2;
+    for (const double maximum : {2500.5, 3000000000.0, 1e15}) {
+        s.maximumHands = maximum;
+        ASSERT_TRUE(bj::writeScenarioFile("odd.scn", s));
+        bj::StrategyFile t = bj::defaultStrategyFile();
+        t.keys[41] = 12.5;
+        ASSERT_TRUE(bj::writeStrategyFile("odd.str", t));
+        put("odd.cas", " 0.5  4  8 \r\n");
+        bj::setControlFileNames(*st, {"odd", "odd", "odd"});
+        ASSERT_TRUE(load()) << maximum;
+        EXPECT_EQ(st->MaxHands, maximum);
+        EXPECT_EQ(st->ScenarioMaximumHands, maximum);
+        EXPECT_EQ(st->UpgradeEnabled, 0.5);
+        EXPECT_EQ(st->ConsecutiveEnabled, 2);
+        EXPECT_EQ(st->StrategyRowKeys[41], 12.5);
+        EXPECT_EQ(st->DealerStopRule, 0);  // plays as 0
+    }
+}
+
 struct BadCase {
     const char* what;
     const char* file;
@@ -126,8 +150,11 @@ TEST_F(Load, ABadFileChangesNothing) {
         {"a word for a key", "BaseStrategy.str", replaced(strategy, " 21 ", " xx ")},
         {"39 numbers", "BaseScenario.scn", scenario.substr(0, scenario.find(" 15 "))},
         {"a word for a bet", "BaseScenario.scn", replaced(scenario, " 400 ", " four ")},
-        {"a half flag", "BaseScenario.scn", replaced(scenario, " 1 ", " 0.5 ")},
-        {"half a hand", "BaseScenario.scn", replaced(scenario, " 25000 ", " 25000.5 ")},
+        {"half a split", "BaseCasino.cas", " 0 2.5 8 \r\n"},
+        {"a negative base bet", "BaseScenario.scn", replaced(scenario, " 5 ", " -5 ")},
+        {"a buy-in of 1e300", "BaseScenario.scn", replaced(scenario, " 400 ", " 1e300 ")},
+        {"a goal above a trillion", "BaseScenario.scn", replaced(scenario, " 400 ", " 1000000000001 ")},
+        {"a negative increment", "BaseScenario.scn", replaced(scenario, " 15 ", " -1 ")},
         {"binary garbage", "BaseScenario.scn", std::string("\0\xff\x01\r\n\x80", 6)},
     };
     for (const auto& c : cases) {

@@ -95,6 +95,41 @@ TEST_F(CasinoTest, OpenSetsTheButtons) {
     }
 }
 
+// A fractional stop rule plays as 0, as any rule other than 1 does; a fraction of splits or decks
+// counts nothing, and the file is refused.
+TEST_F(CasinoTest, FractionsOfSplitsOrDecksAreRefused) {
+    const struct {
+        const char* content;
+        bool opens;
+    } cases[] = {
+        {" 0.5  11  6 ", true},
+        {" 1.5  11  6 ", true},
+        {" 1  2.5  6 ", false},
+        {" 1  4  8.5 ", false},
+        {" 1  11  1e300 ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        auto& w = openFile(data("hard_unlimited_6.cas"));
+        std::ofstream(here("odd.cas"), std::ios::binary) << c.content;
+        w.Option1[1].click();
+        dialogs->choose(here("odd.cas"));
+        w.mnuCasino[0].click();
+        if (c.opens) {
+            EXPECT_EQ(w.Label1.caption(), "odd Casino file is open");
+            EXPECT_EQ(rules(), (std::array<int, 3>{0, 11, 6}));
+            EXPECT_EQ(on(w.Option1), 0);
+            continue;
+        }
+        EXPECT_EQ(w.Label1.caption(), "File selected could not be read");
+        EXPECT_EQ(app.state().CasinoFileSelected, 0);
+        EXPECT_EQ(rules(), (std::array<int, 3>{1, 11, 6}));
+        EXPECT_EQ(on(w.Option1), 1);
+        EXPECT_EQ(on(w.optSpl), 10);
+        EXPECT_EQ(on(w.optDecks), 4);
+    }
+}
+
 TEST_F(CasinoTest, RefusedOrCancelledOpenChangesNothing) {
     auto& w = openFile(data("hard_unlimited_6.cas"));
     for (const std::string& path : {std::string("/x/rules.txt"), std::string(""), data("two_numbers.cas")}) {

@@ -1,10 +1,13 @@
 // Values at the edges of the control-file formats: each file is either played (and then the engine
-// keeps inside its arrays and keeps every card, round after round) or refused with the window's
+// keeps inside its arrays and keeps every card, round after round, its money stays finite and
+// never bets below nothing, and each rule holds as the file gave it) or refused with the window's
 // "Could not read" message and nothing played.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -19,6 +22,7 @@
 #include "editors/frmScenario.h"
 #include "editors/frmStrategy.h"
 #include "editors/frmStrategyUpdate.h"
+#include "interactive/InteractiveData.h"
 #include "interactive/frmInteractive.h"
 #include "simulation/frmSimulation.h"
 #include "stats/frmCasinoRules.h"
@@ -34,6 +38,8 @@ struct Edge {
     Kind kind;
     std::string bytes;
     bool played;
+    // What the rule of the case makes of a run that played it (beyond sound money), if anything.
+    std::function<void(const bj::ProgramState&)> rule = nullptr;
 };
 
 std::string casino(const std::string& rule, const std::string& splits, const std::string& decks) {
@@ -74,6 +80,12 @@ std::string strategy(std::vector<std::tuple<int, std::string, std::string>> chan
     return out;
 }
 
+std::vector<std::tuple<int, std::string, std::string>> everyRow(const std::string& letters) {
+    std::vector<std::tuple<int, std::string, std::string>> rows;
+    for (int k = 1; k <= bj::kStrategyRows; ++k) rows.emplace_back(k, "", letters);
+    return rows;
+}
+
 std::vector<Edge> edges() {
     std::vector<Edge> e = {
         {"Decks0", Kind::Casino, casino("0", "4", "0"), false},
@@ -88,38 +100,59 @@ std::vector<Edge> edges() {
         {"Splits12", Kind::Casino, casino("0", "12", "8"), false},
         {"Splits1Decks2", Kind::Casino, casino("1", "1", "2"), true},
         {"Splits11Decks8", Kind::Casino, casino("0", "11", "8"), true},
-        {"DealerRule2", Kind::Casino, casino("2", "4", "8"), true},
+        {"DealerRule2", Kind::Casino, casino("2", "4", "8"), true,
+         [](const bj::ProgramState& st) { EXPECT_EQ(st.DealerStopRule, 2) << "kept as read, played as 0"; }},
         {"DealerRuleNegative", Kind::Casino, casino("-1", "4", "3"), true},
+        {"DealerRuleFraction", Kind::Casino, casino("1.5", "4", "8"), true,
+         [](const bj::ProgramState& st) { EXPECT_EQ(st.DealerStopRule, 0) << "a rule other than 1 plays as 0"; }},
+        {"SplitsFraction", Kind::Casino, casino("0", "2.5", "8"), false},
 
-        {"SplitRowOfNoLetters", Kind::Strategy, strategy({{1, "", "\"\""}}), true},
+        {"SplitRowOfNoLetters", Kind::Strategy, strategy({{1, "", ""}}), true},
+        {"RowOfQuotes", Kind::Strategy, strategy({{51, "", "\"\""}}), true},
         {"HardRowsOf9And11Letters", Kind::Strategy, strategy({{51, "", "YYYYYYYYY"}, {52, "", "YYYYYYYYYYY"}}), true},
         {"EveryRowOf11Letters", Kind::Strategy, strategy({{0, "", "YYYYYYYYYYY"}}), true},
-        {"EveryRowOfNoLetters", Kind::Strategy, strategy({{0, "", "\"\""}}), true},
+        {"EveryRowOfNoLetters", Kind::Strategy, strategy(everyRow("")), true},
         {"KeysOutsideTheirSections", Kind::Strategy,
          strategy({{1, "25", "YYYYYYYYYY"}, {11, "0", "YYYYYYYYYY"}, {41, "-7", "NNNNNNNNNN"}, {51, "2147483647", "NNNNNNNNNN"}}),
          true},
         {"EveryKeyUnknown", Kind::Strategy, strategy({{0, "99", ""}}), true},
-        {"KeyFraction", Kind::Strategy, strategy({{5, "1.5", "NNNNNNNNNN"}}), false},
-        {"KeyBeyondInt", Kind::Strategy, strategy({{5, "1e10", "NNNNNNNNNN"}}), false},
+        // Row 66 is hard 17, which stands: with a key no hand shows, no hand is counted in it.
+        {"KeyFraction", Kind::Strategy, strategy({{66, "17.5", "NNNNNNNNNN"}}), true,
+         [](const bj::ProgramState& st) {
+             EXPECT_EQ(st.StrategyRowKeys[66], 17.5);
+             for (int up = 1; up <= 10; ++up) EXPECT_EQ(st.StrategyCellHands[up][66], 0) << up;
+         }},
+        {"KeyBeyondInt", Kind::Strategy, strategy({{5, "1e10", "NNNNNNNNNN"}}), true},
 
-        {"NegativeBaseBet", Kind::Scenario, scenario({{kBaseBet, "-5"}}), true},
-        {"NegativeBuyIn", Kind::Scenario, scenario({{kBuyIn, "-400"}}), true},
-        {"MaximumHands0", Kind::Scenario, scenario({{kMaximumHands, "0"}}), true},
+        {"NegativeBaseBet", Kind::Scenario, scenario({{kBaseBet, "-5"}}), false},
+        {"NegativeBuyIn", Kind::Scenario, scenario({{kBuyIn, "-400"}}), false},
+        {"NegativeLevel", Kind::Scenario, scenario({{10, "-20"}}), false},
+        {"GoalAboveATrillion", Kind::Scenario, scenario({{kGoal, "1000000000001"}}), false},
+        {"MoneyAtATrillion", Kind::Scenario, scenario({{kBaseBet, "1e12"}, {kBuyIn, "1e12"}, {kGoal, "1e12"}, {kUpgrade, "1e12"}}),
+         true},
+        {"MaximumHands0", Kind::Scenario, scenario({{kMaximumHands, "0"}}), true,
+         [](const bj::ProgramState& st) { EXPECT_TRUE(bj::LimitReached(st)); }},
         {"MaximumHandsNegative", Kind::Scenario, scenario({{kMaximumHands, "-1"}}), true},
-        {"MaximumHandsFraction", Kind::Scenario, scenario({{kMaximumHands, "2.5"}}), false},
-        {"MaximumHandsBeyondInt", Kind::Scenario, scenario({{kMaximumHands, "1e12"}}), false},
+        {"MaximumHandsFraction", Kind::Scenario, scenario({{kMaximumHands, "2.5"}}), true,
+         [](const bj::ProgramState& st) { EXPECT_EQ(st.MaxHands, 2.5); }},
+        {"MaximumHandsBeyondInt", Kind::Scenario, scenario({{kMaximumHands, "3000000000"}}), true,
+         [](const bj::ProgramState& st) { EXPECT_EQ(st.MaxHands, 3e9); }},
         {"EnormousMoney", Kind::Scenario,
-         scenario({{kBaseBet, "1e308"}, {kBuyIn, "1.7e308"}, {kGoal, "-1e308"}, {kUpgrade, "1e-300"}}), true},
+         scenario({{kBaseBet, "1e308"}, {kBuyIn, "1.7e308"}, {kGoal, "-1e308"}, {kUpgrade, "1e-300"}}), false},
+        {"BuyInOf1e300", Kind::Scenario, scenario({{kBuyIn, "1e300"}}), false},
         {"EnormousBeyondDouble", Kind::Scenario, scenario({{kBaseBet, "1e400"}}), false},
-        {"UpgradeOf0", Kind::Scenario, scenario({{kUpgrade, "0"}}), true},
+        {"UpgradeOf0", Kind::Scenario, scenario({{kUpgrade, "0"}}), true,
+         [](const bj::ProgramState& st) { EXPECT_EQ(st.ScaledBaseBet, 5) << "the multiplier stays 1"; }},
         {"SequentialLosses0", Kind::Scenario, scenario({{kSequentialLosses, "0"}}), true},
-        {"FlagOf2", Kind::Scenario, scenario({{kUpgradeFlag, "2"}}), true},
-        {"FlagOfAHalf", Kind::Scenario, scenario({{kUpgradeFlag, "0.5"}}), false},
+        {"FlagOf2", Kind::Scenario, scenario({{kUpgradeFlag, "2"}}), true,
+         [](const bj::ProgramState& st) { EXPECT_EQ(st.UpgradeEnabled, 2); }},
+        {"FlagOfAHalf", Kind::Scenario, scenario({{kUpgradeFlag, "0.5"}}), true,
+         [](const bj::ProgramState& st) { EXPECT_EQ(st.UpgradeEnabled, 0.5); }},
     };
     std::vector<std::pair<int, std::string>> zero, negative;
     for (int i = 0; i < 20; ++i) zero.emplace_back(kFirstIncrement + i, "0"), negative.emplace_back(kFirstIncrement + i, "-2.5");
     e.push_back({"IncrementsOf0", Kind::Scenario, scenario(zero), true});
-    e.push_back({"NegativeIncrements", Kind::Scenario, scenario(negative), true});
+    e.push_back({"NegativeIncrements", Kind::Scenario, scenario(negative), false});
     return e;
 }
 
@@ -139,6 +172,21 @@ std::string install(const Edge& e) {
 }
 
 class EdgeValue : public HardeningTest, public ::testing::WithParamInterface<Edge> {};
+
+// Money that a played file leaves after its rounds: every amount a finite number, no bet below
+// nothing; then the case's own rule.
+void expectSoundPlay(const Edge& e, const bj::ProgramState& st) {
+    EXPECT_GE(st.TotalHands, 1) << "rounds after the last reset were played";
+    const std::pair<const char*, double> money[] = {
+        {"PlayerBankroll", st.PlayerBankroll}, {"Accumulator", st.Accumulator},     {"CurrentBet", st.CurrentBet},
+        {"UnitBet", st.UnitBet},               {"ScaledBaseBet", st.ScaledBaseBet}, {"BetMultiplier", st.BetMultiplier},
+        {"UpgradeNet", st.UpgradeNet},         {"MaxNet", st.MaxNet},               {"MaxAccumulator", st.MaxAccumulator},
+    };
+    for (const auto& [name, value] : money) EXPECT_TRUE(std::isfinite(value)) << name << " " << value;
+    EXPECT_GE(st.CurrentBet, 0);
+    EXPECT_GE(st.UnitBet, 0);
+    if (e.rule) e.rule(st);
+}
 
 // Through the run's loader and the engine: played cases keep inside the arrays and keep every card
 // for many rounds, past the scenario's limits; refused ones change nothing.
@@ -160,13 +208,7 @@ TEST_P(EdgeValue, EngineKeepsInsideItsArraysOrTheFileIsRefused) {
         EXPECT_EQ(bj::scenarioOf(*st), bj::scenarioOf(*before));
         return;
     }
-    EXPECT_GE(st->TotalHands, 1) << "rounds after the last reset were played";
-    if (std::string(e.name) == "UpgradeOf0") {
-        EXPECT_EQ(st->ScaledBaseBet, 5) << "the multiplier stays 1";
-    }
-    if (std::string(e.name) == "DealerRule2") {
-        EXPECT_EQ(st->DealerStopRule, 2) << "kept as read, played as 0";
-    }
+    expectSoundPlay(e, *st);
 }
 
 // Through the simulation window: "Single  Hand" plays, or names the file and plays nothing. The
@@ -187,7 +229,7 @@ TEST_P(EdgeValue, SimulationWindowPlaysOrNamesTheFile) {
     }
     EXPECT_EQ(st.SimulationStarted, 1);
     for (int i = 0; i < 30 && w.comSingle.visible(); ++i) w.comSingle.click();
-    EXPECT_GE(st.TotalHands, 1);
+    expectSoundPlay(e, st);
     fuzz::checkCardsKept(st);
     // Display Casino Rules: a stop rule other than 1 shows as the rule it plays as.
     w.mnuBJDisplay[6].click();
@@ -254,7 +296,9 @@ TEST_P(EdgeValue, EditorShowsTheFileOrSaysItCouldNotBeRead) {
             w.mnuCasino[0].click();
             const auto read = bj::parseCasino(e.bytes);
             if (!read) {
-                EXPECT_EQ(w.Label1.caption(), "No Casino file was Opened");
+                // Three numbers with a fraction of splits or decks are a file it refuses to show.
+                EXPECT_EQ(w.Label1.caption(), bj::casinoHoldsThreeNumbers(e.bytes) ? "File selected could not be read"
+                                                                                     : "No Casino file was Opened");
                 return;
             }
             EXPECT_EQ(w.Label1.caption(), "edge Casino file is open");
@@ -310,6 +354,74 @@ TEST_F(HardeningTest, MaximumOfNoHandsStopsTheContinuousRunAtOnce) {
     w.Timer1.tick();
     EXPECT_EQ(w.lblSplit.caption(), "Simulation Limits Reached");
     EXPECT_FALSE(w.Timer1.enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The maximum of hands is a number used as read: the first round end at or past it is a limit,
+// however large or fractional it is.
+TEST(MaximumOfHands, TheLimitIsTheFirstCountAtOrPastIt) {
+    const struct {
+        double maximum;
+        std::int64_t below, reached;
+    } cases[] = {
+        {2500.5, 2500, 2501},
+        {3000000000.0, 2999999999, 3000000000},
+        {9007199254740992.0, 9007199254740991, 9007199254740992},
+        {0.5, 0, 1},
+    };
+    auto st = std::make_unique<bj::ProgramState>();
+    st->BuyIn = st->PlayerBankroll = 400;
+    st->Goal = 400;
+    for (const auto& c : cases) {
+        st->MaxHands = c.maximum;
+        st->TotalHands = c.below;
+        EXPECT_FALSE(bj::LimitReached(*st)) << c.maximum;
+        st->TotalHands = c.reached;
+        EXPECT_TRUE(bj::LimitReached(*st)) << c.maximum;
+    }
+}
+
+// A continuous run with a maximum of 2.5 hands (and no splits, so a round is one hand) stops at
+// the end of the third hand.
+TEST_F(HardeningTest, AFractionalMaximumStopsAfterTheNextWholeHand) {
+    install({"MaximumHandsFraction", Kind::Scenario, scenario({{kMaximumHands, "2.5"}}), true});
+    bj::StrategyFile s = bj::defaultStrategyFile();
+    s.cells[1] = "NNNNNNNNNN";
+    ASSERT_TRUE(bj::writeStrategyFile("BaseStrategy.str", s));
+    auto& w = app.form<bj::frmSimulation>();
+    w.mnuBJRun[1].click();
+    for (int tick = 0; tick < 10 && w.Timer1.enabled(); ++tick) w.Timer1.tick();
+    EXPECT_EQ(w.lblSplit.caption(), "Simulation Limits Reached");
+    EXPECT_EQ(app.state().TotalHands, 3);
+}
+
+// The dump writes the maximum of hands and the hand counters as they are, and reads them back so.
+TEST(MaximumOfHands, TheDumpKeepsItAndTheCountersExactly) {
+    auto st = std::make_unique<bj::ProgramState>();
+    st->ShoeDeckCount = st->NumberOfDecks = 8;
+    for (const double maximum : {2500.5, 3000000000.0, 1e15 + 0.5, 9007199254740992.0}) {
+        st->MaxHands = st->ScenarioMaximumHands = maximum;
+        st->TotalHands = 3000000001;
+        st->TotalWins = 9007199254740991;
+        st->UpgradeEnabled = 0.5;
+        st->StrategyRowKeys[70] = 21.5;
+        const auto text = bj::formatInteractiveData(*st);
+        ASSERT_TRUE(text);
+        auto back = std::make_unique<bj::ProgramState>();
+        ASSERT_TRUE(bj::readInteractiveData(*text, *back)) << maximum;
+        EXPECT_EQ(back->MaxHands, maximum);
+        EXPECT_EQ(back->ScenarioMaximumHands, maximum);
+        EXPECT_EQ(back->TotalHands, 3000000001);
+        EXPECT_EQ(back->TotalWins, 9007199254740991);
+        EXPECT_EQ(back->UpgradeEnabled, 0.5);
+        EXPECT_EQ(back->StrategyRowKeys[70], 21.5);
+    }
+    // A count beyond what the reader takes back exactly is not written at all.
+    st->TotalHands = 9007199254740994;
+    EXPECT_FALSE(bj::formatInteractiveData(*st));
 }
 
 }  // namespace

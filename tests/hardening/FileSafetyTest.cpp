@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <tuple>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "Hardening.h"
 #include "control/ControlFiles.h"
+#include "control/frmBJMain.h"
 #include "editors/frmCasino.h"
 #include "editors/frmScenario.h"
 #include "editors/frmStrategy.h"
@@ -20,6 +27,7 @@
 #include "interactive/InteractiveData.h"
 #include "interactive/frmInteractive.h"
 #include "simulation/frmSimulation.h"
+#include "stats/frmCasinoRules.h"
 #include "state/Files.h"
 
 namespace {
@@ -263,5 +271,239 @@ TEST_F(HardeningTest, RestartDeletesTheDumpInEverySpelling) {
     w.RestartInteractive.click();
     EXPECT_TRUE(spellingsOf("inter.dat").empty());
 }
+
+}  // namespace
+
+namespace {
+
+// Releases an open that waits on a named pipe: when the code under test has not come back within
+// a few seconds, a writer opens the pipe again and again (each open lets a waiting reader go on,
+// and its close ends the reader's data), so the test fails instead of hanging.
+class PipeWatchdog {
+public:
+    explicit PipeWatchdog(std::string path) : path_(std::move(path)), thread_([this] { run(); }) {}
+    ~PipeWatchdog() { finish(); }
+    // Whether the watchdog had to release a waiting open.
+    bool finish() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        return released_;
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; })) return;
+        released_ = true;
+        while (!done_) {
+            lock.unlock();
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+            lock.lock();
+            wake_.wait_for(lock, std::chrono::milliseconds(1), [this] { return done_; });
+        }
+    }
+
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::atomic<bool> released_{false};
+    std::thread thread_;
+};
+
+enum class NotAFile { Pipe, Folder, Device };
+
+// What stands in a file's place: a named pipe, a folder, or a link to a device that never ends.
+void makeNotAFile(NotAFile kind, const std::string& name) {
+    std::filesystem::remove(name);
+    switch (kind) {
+        case NotAFile::Pipe: ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); break;
+        case NotAFile::Folder: std::filesystem::create_directory(name); break;
+        case NotAFile::Device: std::filesystem::create_symlink("/dev/zero", name); break;
+    }
+}
+
+// Each file the program opens, how the program is brought to open it, and what it then shows.
+struct Opener {
+    const char* name;
+    const char* file;
+    std::function<void(const std::string& dir, testsupport::TestApplication&)> open;
+};
+
+std::vector<Opener> openers() {
+    const auto runLoad = [](const char* registry, const char* shown) {
+        return [registry, shown](const std::string&, testsupport::TestApplication& app) {
+            hardening::put("BJCon.con", registry);
+            auto& sim = app.form<bj::frmSimulation>();
+            sim.mnuBJRun[0].click();
+            EXPECT_EQ(sim.lblSplit.caption(), std::string("Could not read ") + shown);
+            EXPECT_EQ(app.state().TotalHands, 0);
+        };
+    };
+    return {
+        {"StrategyOfARun", "Basic8.str", runLoad("Basic8\r\nBaseScenario\r\nBaseCasino\r\n", "Basic8.str")},
+        {"ScenarioOfARun", "Long.scn", runLoad("BaseStrategy\r\nLong\r\nBaseCasino\r\n", "Long.scn")},
+        {"CasinoOfARun", "High.cas", runLoad("BaseStrategy\r\nBaseScenario\r\nHigh\r\n", "High.cas")},
+        {"RegistryOfTheTable", "BJCon.con",
+         [](const std::string&, testsupport::TestApplication& app) {
+             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             EXPECT_EQ(w.lblSplit.caption(), "Could not read BJCon.con");
+             EXPECT_FALSE(w.comDeal.enabled());
+         }},
+        {"RegistryStep", "BJCon.con",
+         [](const std::string&, testsupport::TestApplication& app) {
+             bj::LoadControlFileRegistry(app.state());
+             EXPECT_EQ(bj::registryNamesOf(app.state()), bj::defaultRegistryNames());
+         }},
+        {"DefaultStrategy", "BaseStrategy.str",
+         [](const std::string&, testsupport::TestApplication& app) {
+             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             EXPECT_EQ(w.lblSplit.caption(), "Could not read BaseStrategy.str");
+         }},
+        {"DefaultCasino", "BaseCasino.cas",
+         [](const std::string&, testsupport::TestApplication& app) {
+             bj::LoadDefaultCasinoFile(app.state());
+             EXPECT_EQ(bj::casinoOf(app.state()), bj::defaultCasinoFile());
+         }},
+        {"StrategyEditorOpen", "Tight.str",
+         [](const std::string& dir, testsupport::TestApplication& app) {
+             auto& w = app.form<bj::frmStrategy>();
+             app.scriptFileDialogs().choose(dir + "/Tight.str");
+             w.strOpenFile.click();
+             EXPECT_EQ(w.Label1.caption(), "File selected could not be read");
+         }},
+        {"ScenarioEditorOpen", "Tight.scn",
+         [](const std::string& dir, testsupport::TestApplication& app) {
+             auto& w = app.form<bj::frmScenario>();
+             app.scriptFileDialogs().choose(dir + "/Tight.scn");
+             w.scnOpenTry.click();
+             EXPECT_EQ(w.Label1.caption(), "File selected could not be read");
+         }},
+        {"CasinoPick", "Tight.cas",
+         [](const std::string& dir, testsupport::TestApplication& app) {
+             auto& w = app.form<bj::frmCasino>();
+             app.scriptFileDialogs().choose(dir + "/Tight.cas");
+             w.mnuCasino[0].click();
+             EXPECT_EQ(w.Label1.caption(), "No Casino file was Opened");
+         }},
+        {"Dump", "inter.dat",
+         [](const std::string&, testsupport::TestApplication& app) {
+             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             w.RecallData.click();
+             EXPECT_EQ(w.lblSplit.caption(), "No Interactive Data Found");
+         }},
+        {"HelpFile", "BJHelp.dat",
+         [](const std::string&, testsupport::TestApplication& app) {
+             app.state().HelpTopic = "#Casino#";
+             EXPECT_EQ(bj::help::lookUpTopic(app.state()), "Could not find #Casino#");
+         }},
+    };
+}
+
+void PrintTo(const Opener& o, std::ostream* os) { *os << o.name; }
+
+class NotARegularFile : public HardeningTest,
+                        public ::testing::WithParamInterface<std::tuple<NotAFile, Opener>> {};
+
+TEST_P(NotARegularFile, IsUnreadableAtOnce) {
+    const auto& [kind, opener] = GetParam();
+    makeNotAFile(kind, opener.file);
+    std::unique_ptr<PipeWatchdog> watchdog;
+    if (kind == NotAFile::Pipe) watchdog = std::make_unique<PipeWatchdog>(dialogPath(opener.file));
+    opener.open(dir(), app);
+    if (watchdog) {
+        EXPECT_FALSE(watchdog->finish()) << "the open waited for a writer";
+    }
+    // It is still there, as it was: nothing was written in its place.
+    std::error_code ec;
+    const auto status = std::filesystem::status(opener.file, ec);
+    EXPECT_EQ(status.type(), kind == NotAFile::Pipe     ? std::filesystem::file_type::fifo
+                             : kind == NotAFile::Folder ? std::filesystem::file_type::directory
+                                                        : std::filesystem::file_type::character);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, NotARegularFile,
+                         ::testing::Combine(::testing::Values(NotAFile::Pipe, NotAFile::Folder, NotAFile::Device),
+                                            ::testing::ValuesIn(openers())),
+                         [](const auto& info) {
+                             const NotAFile kind = std::get<0>(info.param);
+                             return std::string(kind == NotAFile::Pipe ? "Pipe" : kind == NotAFile::Folder ? "Folder" : "Device") +
+                                    std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+
+namespace {
+
+// A name from the registry or the file dialog shows in a message with its control bytes escaped.
+TEST_F(HardeningTest, MessagesShowFileNamesPrintable) {
+    hardening::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\nhi\x1b[2J\tgh\r\n");
+    auto& sim = app.form<bj::frmSimulation>();
+    sim.mnuBJRun[0].click();
+    EXPECT_EQ(sim.lblSplit.caption(), "Could not read hi\\x1B[2J\\x09gh.cas");
+    // The data windows that name the current files.
+    sim.mnuBJDisplay[6].click();
+    EXPECT_EQ(app.form<bj::frmCasinoRules>().Label1.caption(), "Casino File is hi\\x1B[2J\\x09gh");
+    sim.unload();
+    auto& table = hardening::openWindow<bj::frmInteractive>(app);
+    EXPECT_EQ(table.lblSplit.caption(), "Could not read hi\\x1B[2J\\x09gh.cas");
+    table.unload();
+
+    const std::string name = "tab\there\x7f";
+    hardening::put(name + ".cas", bj::defaultCasinoFileText());
+    auto& casino = app.form<bj::frmCasino>();
+    app.scriptFileDialogs().choose(dialogPath(name + ".cas"));
+    casino.mnuCasino[0].click();
+    EXPECT_EQ(casino.Label1.caption(), "tab\\x09here\\x7F Casino file is open");
+    app.scriptFileDialogs().choose(dialogPath(name + ".CAS"));
+    casino.mnuCasino[1].click();
+    EXPECT_EQ(casino.Label1.caption(), "tab\\x09here\\x7F Casino file was saved");
+    EXPECT_EQ(hardening::slurp(name + ".cas"), bj::defaultCasinoFileText());
+}
+
+// A registry line longer than any file name is no registry: the table says so instead of showing
+// megabytes of it, and the main window's step writes the default registry.
+TEST_F(HardeningTest, AnEnormousRegistryLineMakesTheRegistryUnreadable) {
+    hardening::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\n" + std::string(10'000'000, 'x') + "\r\n");
+    auto& table = hardening::openWindow<bj::frmInteractive>(app);
+    EXPECT_EQ(table.lblSplit.caption(), "Could not read BJCon.con");
+    EXPECT_FALSE(table.comDeal.enabled());
+    bj::LoadControlFileRegistry(app.state());
+    EXPECT_EQ(hardening::slurp("BJCon.con"), bj::defaultRegistryText());
+}
+
+}  // namespace
+
+namespace {
+
+// A "BaseCasino.cas" that holds its three rules, one of them a value no run can use, is the user's
+// file: the main window's activation leaves it as it is and uses the default rules, and the play
+// windows say they could not read it.
+class UsersBaseCasino : public HardeningTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UsersBaseCasino, IsNeverOverwritten) {
+    const std::string content = GetParam();
+    hardening::put("BaseCasino.cas", content);
+    app.state().SplitsAllowed = 7;
+    hardening::openWindow<bj::frmBJMain>(app);
+    EXPECT_EQ(hardening::slurp("BaseCasino.cas"), content);
+    EXPECT_EQ(bj::casinoOf(app.state()), bj::defaultCasinoFile());
+    auto& sim = app.form<bj::frmSimulation>();
+    sim.mnuBJRun[0].click();
+    EXPECT_EQ(sim.lblSplit.caption(), "Could not read BaseCasino.cas");
+    sim.unload();
+    auto& table = hardening::openWindow<bj::frmInteractive>(app);
+    EXPECT_EQ(table.lblSplit.caption(), "Could not read BaseCasino.cas");
+    EXPECT_FALSE(table.comDeal.enabled());
+    table.unload();
+    EXPECT_EQ(hardening::slurp("BaseCasino.cas"), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, UsersBaseCasino, ::testing::Values(" 1  4  8.5 \r\n", " 0  4  9 \r\n", " 1  0.5  8 \r\n"));
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "support/TempDir.h"
 #include "state/Files.h"
@@ -108,6 +110,111 @@ TEST(BaseName, AfterTheLastSlashUpToTheFirstDot) {
         {"/g.d/high", "high"},         {"", ""},
     };
     for (const auto& [path, base] : cases) EXPECT_EQ(bj::baseNameOf(path), base) << path;
+}
+
+}  // namespace
+
+namespace {
+
+mode_t permissionsOf(const std::string& name) {
+    struct stat sb {};
+    EXPECT_EQ(::stat(name.c_str(), &sb), 0) << name;
+    return sb.st_mode & 07777;
+}
+
+// The process id of a process that has ended (and been reaped), so nothing runs under it.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(Files, AWriteKeepsTheReplacedFilesPermissionBits) {
+    for (const mode_t mode : {0600, 0640, 0644, 0400, 0755}) {
+        put("Tight.str", "old");
+        ::chmod("Tight.str", mode);
+        ASSERT_TRUE(bj::writeFile("tight.STR", "new")) << std::oct << mode;
+        EXPECT_EQ(permissionsOf("Tight.str"), mode) << std::oct << mode;
+        EXPECT_EQ(get("Tight.str"), "new");
+        std::filesystem::remove("Tight.str");
+    }
+}
+
+TEST_F(Files, AWriteGoesThroughASymbolicLinkToItsTarget) {
+    std::filesystem::create_directory("keep");
+    struct Case {
+        const char* link;       // in the working directory
+        const char* pointsTo;   // as the link holds it
+        const char* target;     // the file written, from the working directory
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"BJCon.con", "keep/registry.txt", "keep/registry.txt", true},
+        {"inter.dat", "keep/dump.txt", "keep/dump.txt", false},  // a link to a file not made yet
+        {"Base.cas", "chain.cas", "keep/end.cas", true},         // a link to a link
+    };
+    std::filesystem::create_symlink("keep/end.cas", "chain.cas");
+    for (const Case& c : cases) {
+        if (c.targetExists) put(c.target, "old");
+        std::filesystem::create_symlink(c.pointsTo, c.link);
+        ASSERT_TRUE(bj::writeFile(c.link, "new")) << c.link;
+        EXPECT_TRUE(std::filesystem::is_symlink(c.link)) << c.link;
+        EXPECT_EQ(get(c.target), "new") << c.link;
+    }
+    // Only the links and their targets: no temporary file in either folder.
+    EXPECT_EQ(entries(), (std::set<std::string>{"keep", "BJCon.con", "inter.dat", "Base.cas", "chain.cas"}));
+    std::set<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator("keep")) kept.insert(e.path().filename().string());
+    EXPECT_EQ(kept, (std::set<std::string>{"registry.txt", "dump.txt", "end.cas"}));
+}
+
+// A link of one spelling that leads to another spelling of the same name: the file written is the
+// one the link leads to, and it stays.
+TEST_F(Files, ALinkToAnotherSpellingKeepsTheFileWritten) {
+    put("bjcon.CON", "old");
+    std::filesystem::create_symlink("bjcon.CON", "BJCon.con");
+    ASSERT_TRUE(bj::writeFile("BJCon.con", "new"));
+    EXPECT_EQ(get("bjcon.CON"), "new");
+    EXPECT_EQ(get("BJCon.con"), "new");
+}
+
+TEST_F(Files, AWriteRemovesTheTemporaryFilesOfWritersThatAreGone) {
+    // What a writer killed between its write and its rename leaves behind.
+    const std::string gone = ".bjtmp-" + std::to_string(endedProcess()) + "-0";
+    const std::string alive = ".bjtmp-" + std::to_string(::getppid()) + "-3";
+    const std::string notOurs = ".bjtmp-notes";
+    for (const auto& name : {gone, alive, notOurs}) put(name, "partial");
+    ASSERT_TRUE(bj::writeFile("BaseCasino.cas", " 0 "));
+    EXPECT_EQ(entries(), (std::set<std::string>{"BaseCasino.cas", alive, notOurs}));
+}
+
+TEST_F(Files, APipeOrADeviceInTheTargetsPlaceIsNotReplaced) {
+    ASSERT_EQ(::mkfifo("BJCon.con", 0600), 0);
+    std::filesystem::create_symlink("/dev/null", "inter.dat");
+    EXPECT_FALSE(bj::writeFile("bjcon.con", "x"));
+    EXPECT_FALSE(bj::writeFile("inter.dat", "x"));
+    EXPECT_TRUE(std::filesystem::is_fifo("BJCon.con"));
+    EXPECT_TRUE(std::filesystem::is_symlink("inter.dat"));
+    EXPECT_EQ(entries(), (std::set<std::string>{"BJCon.con", "inter.dat"}));
+}
+
+TEST(PrintableName, ControlBytesAndBytesThatAreNotUtf8AreEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tight", "tight"},
+        {"my plan", "my plan"},
+        {"a\nb", "a\\x0Ab"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"\x1b[31mred", "\\x1B[31mred"},
+        {"del\x7f", "del\\x7F"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},             // é stays
+        {"\xe2\x82\xac", "\xe2\x82\xac"},            // € stays
+        {"\xc2\x85", "\\xC2\\x85"},                  // U+0085, a control character
+        {"bad\xff", "bad\\xFF"},                     // not UTF-8
+        {"cut\xe2\x82", "cut\\xE2\\x82"},            // a sequence cut short
+        {"\xc0\xaf", "\\xC0\\xAF"},                  // an overlong form
+    };
+    for (const auto& [name, shown] : cases) EXPECT_EQ(bj::printableName(name), shown) << shown;
 }
 
 }  // namespace

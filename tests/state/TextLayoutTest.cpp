@@ -55,13 +55,51 @@ TEST(TextWriter, NumbersInTheirShortestExactForm) {
     EXPECT_EQ(TextWriter().number(std::numeric_limits<std::int64_t>::min()).str(), "-9223372036854775808 ");
 }
 
-TEST(TextWriter, BareTextThatWouldNotReadBackIsQuoted) {
-    EXPECT_EQ(TextWriter().text("YYNN").str(), "YYNN");
-    EXPECT_EQ(TextWriter().text("").str(), "\"\"");
-    EXPECT_EQ(TextWriter().text("a,b").str(), "\"a,b\"");
-    EXPECT_EQ(TextWriter().text(" lead").str(), "\" lead\"");
+TEST(TextWriter, TextIsWrittenBare) {
+    const std::pair<const char*, bool> cases[] = {
+        {"YYNN", true}, {"", true}, {"\"YY\"", true}, {"a,b", false}, {" lead", false}, {"trail ", false}, {"a\nb", false},
+    };
+    for (const auto& [text, readsBack] : cases) {
+        EXPECT_EQ(TextWriter().text(text).str(), text);
+        EXPECT_EQ(bj::bareTextReadsBack(text), readsBack) << text;
+    }
+    // An empty strategy row: its key, the blanks up to its zone, the line end.
+    EXPECT_EQ(TextWriter().number(1).text("").endLine().str(), " 1" + blanks(12) + "\r\n");
     EXPECT_FALSE(bj::quotedTextReadsBack("say \"hi\""));
     EXPECT_TRUE(bj::quotedTextReadsBack("P "));
+}
+
+TEST(ItemReader, AnEmptyBareTextIsTheBlanksUpToItsZone) {
+    // What the writer makes of rows with no letters reads back row by row.
+    TextWriter w;
+    const std::pair<double, const char*> rows[] = {{1, ""}, {2, "YY"}, {12345678901.0, ""}, {123456789012.0, ""}, {3, ""}};
+    for (const auto& [key, letters] : rows) w.number(key).text(letters).endLine();
+    ItemReader in(w.str());
+    for (const auto& [key, letters] : rows) {
+        EXPECT_EQ(in.number(), key);
+        EXPECT_EQ(in.text(), letters) << key;
+    }
+    EXPECT_TRUE(in.ok());
+
+    // A number alone at the end of its line, without the blanks of a zone: the text is on the next
+    // line, or missing.
+    ItemReader split(" 21 \r\nYYYY\r\n");
+    EXPECT_EQ(split.number(), 21);
+    EXPECT_EQ(split.text(), "YYYY");
+    ItemReader cut(" 21 ");
+    EXPECT_EQ(cut.number(), 21);
+    EXPECT_FALSE(cut.text());
+    EXPECT_EQ(cut.error(), ItemReader::Error::EndOfData);
+    // The last row's empty item ends the data.
+    const std::string lastRow = " 21" + blanks(11);
+    ItemReader last(lastRow);
+    EXPECT_EQ(last.number(), 21);
+    EXPECT_EQ(last.text(), "");
+    // A bare text takes double quotes as they are; only the dump's reader takes them off.
+    ItemReader quotes(" 1            \"\"\r\n\"x\"");
+    EXPECT_EQ(quotes.number(), 1);
+    EXPECT_EQ(quotes.text(), "\"\"");
+    EXPECT_EQ(quotes.quotedText(), "x");
 }
 
 TEST(ItemReader, ReadsItemsAcrossLines) {
@@ -73,9 +111,9 @@ TEST(ItemReader, ReadsItemsAcrossLines) {
     EXPECT_EQ(in.number(), 0.5);
     EXPECT_EQ(in.number(), 2);      // the comma after blanks goes with the number
     EXPECT_EQ(in.number(), 1000);
-    EXPECT_EQ(in.text(), "a, b ");
+    EXPECT_EQ(in.quotedText(), "a, b ");
     EXPECT_EQ(in.number(), -7);
-    EXPECT_EQ(in.text(), "x");
+    EXPECT_EQ(in.quotedText(), "x");
     EXPECT_TRUE(in.ok());
     EXPECT_FALSE(in.number());
     EXPECT_EQ(in.error(), ItemReader::Error::EndOfData);
@@ -121,7 +159,7 @@ TEST(ItemReader, TheFirstFailureSticks) {
     EXPECT_EQ(in.error(), ItemReader::Error::NotANumber);
 
     ItemReader unclosed("\"never closed");
-    EXPECT_FALSE(unclosed.text());
+    EXPECT_FALSE(unclosed.quotedText());
     EXPECT_EQ(unclosed.error(), ItemReader::Error::EndOfData);
 }
 
@@ -140,7 +178,8 @@ TEST(TextLayout, WrittenItemsReadBackExactly) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         w.number(numbers[i]);
         w.quoted(texts[i % texts.size()]);
-        w.text(texts[(i + 3) % texts.size()]);  // a bare text ends its line, as in a strategy file
+        // A bare text ends its line, as in a strategy file.
+        if (bj::bareTextReadsBack(texts[(i + 3) % texts.size()])) w.text(texts[(i + 3) % texts.size()]);
         w.endLine();
     }
     ItemReader in(w.str());
@@ -148,10 +187,11 @@ TEST(TextLayout, WrittenItemsReadBackExactly) {
         auto n = in.number();
         ASSERT_TRUE(n) << i;
         EXPECT_EQ(*n, numbers[i]) << bj::layoutNumberText(numbers[i]);
-        EXPECT_EQ(in.text(), texts[i % texts.size()]);
+        EXPECT_EQ(in.quotedText(), texts[i % texts.size()]);
         const std::string& bare = texts[(i + 3) % texts.size()];
-        // Texts that cannot stand bare are quoted by the writer, so everything reads back.
-        EXPECT_EQ(in.text(), bare);
+        if (bj::bareTextReadsBack(bare)) {
+            EXPECT_EQ(in.text(), bare);
+        }
     }
     EXPECT_TRUE(in.ok());
 }
@@ -163,7 +203,11 @@ TEST(TextLayout, GarbageNeverCrashesTheReader) {
         for (auto& c : data) c = static_cast<char>(gen() % (round % 2 ? 256 : 16) + (round % 2 ? 0 : 40));
         ItemReader in(data);
         for (int i = 0; i < 200 && in.ok(); ++i) {
-            if (gen() % 2) (void)in.number(); else (void)in.text();
+            switch (gen() % 3) {
+                case 0: (void)in.number(); break;
+                case 1: (void)in.text(); break;
+                default: (void)in.quotedText(); break;
+            }
         }
         EXPECT_LE(in.position(), data.size());
     }
