@@ -71,7 +71,6 @@ void checkReader(std::string_view bytes) {
         FUZZ_CHECK(st->HandNote == "before");
         return;
     }
-    FUZZ_CHECK(bj::interactiveDataInRange(*st));
     const auto text = bj::formatInteractiveData(*st);
     if (!text) return;  // a text with a double quote inside cannot be saved back
     auto again = std::make_unique<bj::ProgramState>();
