@@ -203,8 +203,8 @@ inline Registry readRegistry(std::string_view d) {
         name.assign(d.substr(pos, end - pos));
         if (kRegistryRefusesLongNames && name.size() > 255) return r;
         pos = end;
-        if (pos < d.size() && d[pos] == '\r') ++pos;
-        if (pos < d.size() && d[pos] == '\n' && (pos == end || d[pos - 1] == '\r')) ++pos;
+        if (d.substr(pos, 2) == "\r\n") pos += 2;
+        else if (pos < d.size()) ++pos;  // a lone CR or LF
     }
     r.verdict = Verdict::Accept;
     return r;
