@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "Oracle.h"
 #include "control/ControlFiles.h"
 #include "engine/Engine.h"
 #include "state/ProgramState.h"
@@ -107,13 +108,9 @@ struct QuietSimulation final : bj::SimulationControls {
     void ShowLimitsReached() override {}
 };
 
-// Loads the control files named in the registry as the simulation's first run does and, when the
-// load accepts them, plays rounds as "Another" does (also past a limit, as the user may), checking
-// the engine after every round. Returns whether the load accepted the files.
-inline bool loadAndPlay(bj::ProgramState& st, std::uint64_t seed, int rounds) {
-    bj::Random rng;
-    const bj::LoadResult loaded = bj::LoadControlFiles(st, rng, seed);
-    if (!loaded) return false;
+// Plays rounds as "Another" does (also past a limit, as the user may) after a load that accepted
+// its files, checking the engine after every round.
+inline void play(bj::ProgramState& st, bj::Random& rng, std::uint64_t seed, int rounds) {
     bj::NullTableDisplay display;
     QuietSimulation sim;
     bj::EngineContext ctx{rng, display, &sim, bj::PlayWindow::Simulation};
@@ -126,7 +123,21 @@ inline bool loadAndPlay(bj::ProgramState& st, std::uint64_t seed, int rounds) {
         bj::CheckLimitsAndReshuffle(st, ctx);
         checkCardsKept(st);
     }
+}
+
+// Loads the control files named in the registry as the simulation's first run does and, when the
+// load accepts them, plays. Returns whether the load accepted the files.
+inline bool loadAndPlay(bj::ProgramState& st, std::uint64_t seed, int rounds) {
+    bj::Random rng;
+    if (!bj::LoadControlFiles(st, rng, seed)) return false;
+    play(st, rng, seed, rounds);
     return true;
+}
+
+// What a reader did against what the naive reader of Oracle.h says it must do.
+inline void checkVerdict(oracle::Verdict expected, bool accepted) {
+    if (expected == oracle::Verdict::Accept) FUZZ_CHECK(accepted && "the program refused what the format allows");
+    if (expected == oracle::Verdict::Refuse) FUZZ_CHECK(!accepted && "the program accepted what the format refuses");
 }
 
 // The three control files of a run, written in the working directory and named in the state.

@@ -1,6 +1,8 @@
 // The recall of the interactive dump "inter.dat": 181 items into ProgramState, all or nothing.
-// The input is recalled twice: by the reader alone (a refused file leaves every field as it was, an
-// accepted one is written back and read again to the same fields), and in the interactive window,
+// The input is recalled twice: by the reader alone (it must accept what the naive reader of
+// Oracle.h accepts, with the same value in every field it names, and refuse what that refuses; a
+// refused file leaves every field as it was, an accepted one is written back and read again to the
+// same fields), and in the interactive window,
 // headless, between or during rounds the input's hash chooses, after which the user plays on with
 // every button and then deals whole rounds through the shoe; the engine and the window must keep
 // inside their arrays whatever was recalled.
@@ -12,6 +14,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "Oracle.h"
 #include "control/ControlFiles.h"
 #include "forms.h"
 #include "interactive/InteractiveData.h"
@@ -32,17 +35,42 @@ bool sameDumpedFields(const bj::ProgramState& a, const bj::ProgramState& b) {
     return true;
 }
 
+// The field of the state by its name, as the oracle names it.
+const bj::FieldInfo& fieldNamed(std::string_view name) {
+    for (const bj::FieldInfo& f : bj::fieldTable())
+        if (f.name == name) return f;
+    FUZZ_CHECK(!"a field the dump names is not in the state");
+    std::abort();
+}
+
+// Every value the oracle read is in the field and element it names.
+void checkValues(const oracle::Dump& expected, const bj::ProgramState& st) {
+    for (const oracle::DumpValue& v : expected.values) {
+        const bj::FieldInfo& f = fieldNamed(v.field->name);
+        int index = 0;
+        if (v.field->index2 >= 0) index = v.field->index1 * (f.bound2 + 1) + v.field->index2;
+        else if (v.field->index1 >= 0) index = v.field->index1;
+        FUZZ_CHECK(index <= f.lastIndex());
+        if (v.field->kind == oracle::DumpKind::Text) FUZZ_CHECK(f.isText() && f.getText(st, index) == v.text);
+        else if (oracle::isWhole(v.number) || v.field->kind == oracle::DumpKind::Number)
+            FUZZ_CHECK(!f.isText() && f.getNumber(st, index) == v.number);
+    }
+}
+
 void checkReader(std::string_view bytes) {
+    const oracle::Dump expected = oracle::readDump(bytes);
     auto st = std::make_unique<bj::ProgramState>();
     st->HandNote = "before";
     st->ShoeDeckCount = st->NumberOfDecks = 8;
     const auto before = std::make_unique<bj::ProgramState>(*st);
-    if (!bj::readInteractiveData(bytes, *st)) {
+    const bool read = bj::readInteractiveData(bytes, *st);
+    fuzz::checkVerdict(expected.verdict, read);
+    if (read && expected.verdict == oracle::Verdict::Accept) checkValues(expected, *st);
+    if (!read) {
         FUZZ_CHECK(bj::formatInteractiveData(*st) == bj::formatInteractiveData(*before));
         FUZZ_CHECK(st->HandNote == "before");
         return;
     }
-    FUZZ_CHECK(bj::interactiveDataInRange(*st));
     const auto text = bj::formatInteractiveData(*st);
     if (!text) return;  // a text with a double quote inside cannot be saved back
     auto again = std::make_unique<bj::ProgramState>();

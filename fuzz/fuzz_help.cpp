@@ -1,6 +1,8 @@
 // The help lookup in "BJHelp.dat": records of 908 bytes, an index range in record 1, a tag and a
-// text range in each index record. Any file, with any ranges, must give either the topic's lines or
-// "Could not find " and the tag, for a tag the file holds, one it does not, and the empty tag.
+// text range in each index record. For a tag the file's first index record holds, one of a record
+// the input's hash picks, one it does not hold and the empty tag, the program's lookup must give
+// the index range and the text (the topic's lines, or "Could not find " and the tag) that the naive
+// lookup of Oracle.h gives.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,19 +11,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "Oracle.h"
 #include "help/HelpFile.h"
-#include "help/HelpRecord.h"
-
-namespace {
-
-bj::help::HelpRecord recordAt(std::string_view bytes, int number) {
-    if (number < 1) return bj::help::decodeRecord({});
-    const std::size_t at = static_cast<std::size_t>(number - 1) * bj::help::kRecordSize;
-    if (at >= bytes.size()) return bj::help::decodeRecord({});
-    return bj::help::decodeRecord(bytes.substr(at, bj::help::kRecordSize));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterWorkDir();
@@ -29,16 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Found whatever the letter case of its name.
     fuzz::putFile("bjhelp.DAT", bytes);
 
-    const bj::help::HelpRecord head = recordAt(bytes, 1);
-    const std::string held = bj::help::trimTrailingBlanks(recordAt(bytes, head.first).text);
+    const oracle::HelpRecord head = oracle::helpRecord(bytes, 1);
+    const int records = static_cast<int>(size / 908) + 1;
+    const int picked = 1 + static_cast<int>(fuzz::hashBytes(bytes) % static_cast<std::uint64_t>(records));
     auto st = std::make_unique<bj::ProgramState>();
-    for (const std::string& tag : {held, std::string("#NoSuchTopic#"), std::string()}) {
+    for (const std::string& tag : {oracle::trimmedRight(oracle::helpRecord(bytes, head.first).text),
+                                   oracle::trimmedRight(oracle::helpRecord(bytes, picked).text),
+                                   std::string("#NoSuchTopic#"), std::string()}) {
+        const oracle::HelpLookup expected = oracle::lookUpHelp(bytes, tag);
         st->HelpTopic = tag;
         const std::string text = bj::help::lookUpTopic(*st);
-        FUZZ_CHECK(st->HelpIndexFirstRecord == head.first && st->HelpIndexLastRecord == head.last);
+        FUZZ_CHECK(st->HelpIndexFirstRecord == expected.indexFirst && st->HelpIndexLastRecord == expected.indexLast);
         FUZZ_CHECK(st->HelpTopic == tag);
-        const std::string missing = "Could not find " + tag;
-        FUZZ_CHECK(text == missing || (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0));
+        // The file's single-byte text is shown converted; the conversion is not the lookup's.
+        FUZZ_CHECK(text == (expected.found ? bj::help::windows1252ToUtf8(expected.shown) : expected.shown));
     }
     return 0;
 }

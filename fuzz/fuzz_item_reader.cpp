@@ -1,15 +1,19 @@
-// The item reader of the text layout: reads of every kind in an order the input chooses, and what
-// every read gives must hold: the position only moves on and stays inside the data, the first
+// The item reader of the text layout: reads of every kind in an order the input chooses. Each read
+// must succeed or fail as the naive reader of Oracle.h says and give the same number or text (until
+// a read the format leaves open, after which the two may part), and what every read gives must
+// hold: the position only moves on and stays inside the data, the first
 // failure sticks, a number read is finite and is written back and read again exactly, a text read
 // is written back (bare or quoted) and read again unchanged, and every display pattern formats it.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "Oracle.h"
 #include "state/NumberFormat.h"
 #include "state/TextLayout.h"
 
@@ -62,26 +66,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1 + scriptBytes, size - 1 - scriptBytes);
 
     bj::ItemReader in(text);
+    oracle::Items naive(text);
+    bool open = false;  // a read the format leaves open came: the oracle has nothing more to say
     std::size_t last = 0;
     bool failed = false;
     for (int round = 0; round < 4; ++round) {
         for (unsigned char c : script) {
             for (int shift = 0; shift < 8; shift += 2) {
                 bool got = false;
+                oracle::Verdict expected = oracle::Verdict::Unknown;
+                bool same = true;
                 switch ((c >> shift) & 3) {
-                    case 0:
-                        if (const auto v = in.number()) got = true, numberReadsBack(*v);
+                    case 0: {
+                        double n = 0;
+                        if (!open) expected = naive.number(n);
+                        const auto v = in.number();
+                        if (v) got = true, numberReadsBack(*v), same = *v == n;
                         break;
-                    case 1:
-                        if (const auto v = in.wholeNumber()) got = true, numberReadsBack(static_cast<double>(*v));
+                    }
+                    case 1: {
+                        std::int64_t n = 0;
+                        if (!open)
+                            expected = naive.whole(n, std::numeric_limits<std::int64_t>::min(),
+                                                   std::numeric_limits<std::int64_t>::max());
+                        const auto v = in.wholeNumber();
+                        if (v) got = true, numberReadsBack(static_cast<double>(*v)), same = *v == n;
                         break;
-                    case 2:
-                        if (const auto v = in.wholeInt()) got = true, numberReadsBack(*v);
+                    }
+                    case 2: {
+                        std::int64_t n = 0;
+                        if (!open) expected = naive.whole(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+                        const auto v = in.wholeInt();
+                        if (v) got = true, numberReadsBack(*v), same = *v == n;
                         break;
-                    default:
-                        if (const auto v = in.text()) got = true, textReadsBack(*v);
+                    }
+                    default: {
+                        std::string t;
+                        if (!open) expected = naive.text(t);
+                        const auto v = in.text();
+                        if (v) got = true, textReadsBack(*v), same = oracle::trimmedRight(*v) == oracle::trimmedRight(t);
                         break;
+                    }
                 }
+                fuzz::checkVerdict(expected, got);
+                if (expected == oracle::Verdict::Accept) FUZZ_CHECK(same);
+                open = open || expected == oracle::Verdict::Unknown;
                 FUZZ_CHECK(got == in.ok());
                 FUZZ_CHECK(!(failed && got));
                 failed = failed || !got;
@@ -90,7 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    // Every token of the data, taken whole as a number, reads or is refused without harm.
-    (void)bj::parseLayoutNumber(text.substr(0, 64));
+    // The data's first token, taken whole as a number, reads as the naive reader reads it.
+    std::string_view token = text.substr(0, 64);
+    token = token.substr(0, token.find_first_of(" ,\r\n"));
+    if (!token.empty()) {
+        double n = 0;
+        const oracle::Verdict expected = oracle::Items(token).number(n);
+        const auto v = bj::parseLayoutNumber(token);
+        fuzz::checkVerdict(expected, v.has_value());
+        if (expected == oracle::Verdict::Accept) FUZZ_CHECK(*v == n);
+    }
     return 0;
 }

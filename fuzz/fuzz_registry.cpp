@@ -1,28 +1,29 @@
-// The registry "BJCon.con": the first three lines whole. What it reads must be what the file reader
-// gives for the same bytes under another spelling of the name, and must be written back and read
-// again unchanged.
+// The registry "BJCon.con": the first three lines whole. The naive reader of Oracle.h says whether
+// the program's reader, by name (the file lies there in another letter case), must read the bytes
+// and which names it must give; names read are written back and read again unchanged.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "Oracle.h"
 #include "control/ControlFiles.h"
 #include "state/Files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterWorkDir();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto names = bj::parseRegistry(bytes);
+    const oracle::Registry expected = oracle::readRegistry(bytes);
 
-    // The program's own reader, by name: the file lies there in another letter case.
     bj::removeFile(bj::kRegistryFileName);
     fuzz::putFile("bjcon.CON", bytes);
-    FUZZ_CHECK(bj::readRegistry() == names);
-
+    const auto names = bj::readRegistry();
+    fuzz::checkVerdict(expected.verdict, names.has_value());
     if (!names) return 0;
-    for (const std::string* n : {&names->strategy, &names->scenario, &names->casino})
-        FUZZ_CHECK(n->find_first_of("\r\n") == std::string::npos);
+    if (expected.verdict == oracle::Verdict::Accept)
+        FUZZ_CHECK(names->strategy == expected.names[0] && names->scenario == expected.names[1] &&
+                   names->casino == expected.names[2]);
     const auto text = bj::formatRegistry(*names);
     FUZZ_CHECK(text.has_value());
     FUZZ_CHECK(bj::parseRegistry(*text) == names);

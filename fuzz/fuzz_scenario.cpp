@@ -1,6 +1,8 @@
-// The scenario format: 40 numbers. A file read is written back and read again unchanged; one the
-// run's loader accepts is played for some rounds (bets, increments, limits and flags of any size
-// and sign), and the engine must keep inside its arrays and keep every card.
+// The scenario format: 40 numbers. The naive reader of Oracle.h says what the editor's reader and
+// the run's loader must accept and which values they must give, the numbers the loader takes from
+// them included; a file read is written back and read again unchanged; one the loader accepts is
+// played for some rounds (bets, increments, limits and flags of any size and sign), and the engine
+// must keep inside its arrays and keep every card.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,21 +11,65 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "Oracle.h"
 #include "control/ControlFiles.h"
-#include "state/TextLayout.h"
+
+namespace {
+
+// The values the loader put in the state against the 40 the file holds.
+void checkLoaded(const bj::ProgramState& st, const double (&v)[40]) {
+    const bj::ScenarioFile as = bj::scenarioOf(st);
+    const auto got = bj::scenarioValues(as);
+    for (int i = 0; i < 40; ++i) FUZZ_CHECK(got[static_cast<std::size_t>(i)] == v[i]);
+    FUZZ_CHECK(st.UpgradeEnabled == v[0] && st.AccumulatorEnabled == v[1] && st.ConsecutiveEnabled == v[2]);
+    FUZZ_CHECK(st.ScenarioBaseBet == v[3] && st.BetMultiplier == v[3] && st.UnscaledBaseBet == v[3] &&
+               st.ScaledBaseBet == v[3] && st.UnitBet == v[3]);
+    FUZZ_CHECK(st.ScenarioBuyInAmount == v[4] && st.BuyIn == v[4] && st.ScenarioReservedItem == v[5]);
+    const double bets[] = {st.UnscaledAccumulatorBet1, st.UnscaledAccumulatorBet2, st.UnscaledAccumulatorBet3,
+                           st.UnscaledAccumulatorBet4, st.UnscaledAccumulatorBet5};
+    const double scaledBets[] = {st.ScaledAccumulatorBet1, st.ScaledAccumulatorBet2, st.ScaledAccumulatorBet3,
+                                 st.ScaledAccumulatorBet4, st.ScaledAccumulatorBet5};
+    const double levels[] = {st.UnscaledAccumulatorLevel1, st.UnscaledAccumulatorLevel2, st.UnscaledAccumulatorLevel3,
+                             st.UnscaledAccumulatorLevel4, st.UnscaledAccumulatorLevel5};
+    const double scaledLevels[] = {st.ScaledAccumulatorLevel1, st.ScaledAccumulatorLevel2, st.ScaledAccumulatorLevel3,
+                                   st.ScaledAccumulatorLevel4, st.ScaledAccumulatorLevel5};
+    for (int k = 0; k < 5; ++k) {
+        FUZZ_CHECK(bets[k] == v[6 + k] && scaledBets[k] == v[6 + k]);
+        FUZZ_CHECK(levels[k] == v[11 + k] && scaledLevels[k] == v[11 + k]);
+    }
+    FUZZ_CHECK(st.Goal == v[16] && st.SequentialLossLimit == v[17] && st.UpgradeAmount == v[18]);
+    // A fractional maximum is the engine's to compare as it sees fit; a whole one is taken as read.
+    if (oracle::isWhole(v[19])) FUZZ_CHECK(st.MaxHands == v[19]);
+    for (std::size_t n = 1; n <= 10; ++n)
+        FUZZ_CHECK(st.LossIncrements[n] == v[19 + n] && st.WinIncrements[n] == v[29 + n]);
+    FUZZ_CHECK(st.BankrollFloor == 0 && st.RunResultsCount == 0);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterWorkDir();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const oracle::Scenario expected = oracle::readScenario(bytes);
     const auto scenario = bj::parseScenario(bytes);
+    fuzz::checkVerdict(expected.editor, scenario.has_value());
     if (!scenario) return 0;
     FUZZ_CHECK(bj::parseScenario(bj::formatScenario(*scenario)) == scenario);
+    if (expected.editor == oracle::Verdict::Accept) {
+        const auto got = bj::scenarioValues(*scenario);
+        for (int i = 0; i < 40; ++i) FUZZ_CHECK(got[static_cast<std::size_t>(i)] == expected.v[i]);
+    }
 
     fuzz::RunFiles files;
     files.scenario = std::string(bytes);
     auto st = std::make_unique<bj::ProgramState>();
     files.install(*st);
-    const bool accepted = bj::scenarioIsPlayable(*scenario);
-    FUZZ_CHECK(fuzz::loadAndPlay(*st, fuzz::hashBytes(bytes), 60) == accepted);
+    const std::uint64_t seed = fuzz::hashBytes(bytes);
+    bj::Random rng;
+    const bool loaded = static_cast<bool>(bj::LoadControlFiles(*st, rng, seed));
+    fuzz::checkVerdict(expected.loader, loaded);
+    if (!loaded) return 0;
+    if (expected.loader == oracle::Verdict::Accept) checkLoaded(*st, expected.v);
+    fuzz::play(*st, rng, seed, 60);
     return 0;
 }

@@ -22,7 +22,13 @@ run_one() {
     -dict="$here/layout.dict" -artifact_prefix="$build/fuzz/artifacts/$t/" -print_final_stats=1 \
     "$build/fuzz/corpus/$t" "$here/corpus/$t" >"$build/fuzz/logs/$t.log" 2>&1 || rc=$?
   echo "$t: exit $rc ($(grep -c '^==.*ERROR\|fuzz check failed' "$build/fuzz/logs/$t.log" || true) reports)"
+  if [ "$rc" -ne 0 ]; then
+    tail -n 40 "$build/fuzz/logs/$t.log"
+    touch "$build/fuzz/logs/$t.failed"
+  fi
 }
+mkdir -p "$build/fuzz/logs"
+for t in "${targets[@]}"; do rm -f "$build/fuzz/logs/$t.failed"; done
 running=0
 for t in "${targets[@]}"; do
   run_one "$t" &
@@ -30,3 +36,8 @@ for t in "${targets[@]}"; do
   if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
 done
 wait
+failed=0
+for t in "${targets[@]}"; do
+  [ -e "$build/fuzz/logs/$t.failed" ] && { echo "fuzz target $t failed"; failed=1; }
+done
+exit "$failed"

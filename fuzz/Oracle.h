@@ -1,0 +1,510 @@
+#pragma once
+
+// Naive readers of the program's files, written from the formats alone and sharing no code with the
+// program's readers, so that a fault there is not repeated here. The fuzz targets read each input
+// with both and fail on any disagreement.
+//
+// Every reader gives a verdict: Accept (the program must read the input, and give these values),
+// Refuse (it must not), or Unknown (the formats leave the case open to us: nothing is checked).
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace oracle {
+
+// ---- Points the program is being changed on ---------------------------------------------------
+// Each is set to what the program does today; turn it on when the change lands.
+
+// DECISIONS 20: the scenario's three flags and its maximum of hands are used as read (0.5, 2500.5,
+// 3000000000 load). Today a flag or maximum that is not a whole number within int is refused.
+inline constexpr bool kScenarioFlagsAndMaximumAsRead = false;
+// DECISIONS 21: a scenario whose bets, levels, buy-in, goal, upgrade amount or increments are
+// negative, not finite or above 1e12 cannot be played. Today the loaders take them.
+inline constexpr bool kScenarioRefusesUnplayableMoney = false;
+// DECISIONS 20: strategy keys are numbers (12.5 loads and matches no hand). Today a key that is not
+// a whole number within int makes the file unreadable.
+inline constexpr bool kStrategyKeysAsNumbers = false;
+// DECISIONS 20: only decks and splits must be whole; the dealer's stop rule may be any number
+// (played as 0 when not 1). Today a stop rule that is not a whole number within int is refused.
+inline constexpr bool kCasinoStopRuleAnyNumber = false;
+// DECISIONS 20 with 7: the casino editor opens a file with a fractional value as it opens one with
+// 9 decks. Today the editor's reader refuses any item that is not a whole number within int.
+inline constexpr bool kCasinoEditorOpensFractions = false;
+// DECISIONS 20: in the dump only the positions, counts and decks must be whole; the other integer
+// fields may be read as fractions. Today every integer field of the dump must be whole.
+inline constexpr bool kDumpOnlyIndexesWhole = false;
+// A registry line longer than a file name can be (255 bytes) makes the registry unreadable (the
+// edges issue, item 10). Today such a line is taken whole.
+inline constexpr bool kRegistryRefusesLongNames = false;
+
+// ---- Verdicts -----------------------------------------------------------------------------------
+
+enum class Verdict { Accept, Unknown, Refuse };
+
+// Refuse wins over Unknown, Unknown over Accept.
+inline Verdict worst(Verdict a, Verdict b) { return a > b ? a : b; }
+
+inline bool isWhole(double v) { return std::isfinite(v) && std::trunc(v) == v; }
+inline bool wholeIn(double v, double lo, double hi) { return isWhole(v) && v >= lo && v <= hi; }
+inline constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
+
+inline std::string trimmedRight(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+// ---- Items --------------------------------------------------------------------------------------
+
+// The reading of items: before an item, blanks and line ends are skipped; a number ends at a blank,
+// comma or line end, and a comma right after it (or after blanks) goes with it; a bare text ends at
+// a comma (which goes with it) or a line end; a quoted text runs from its quote to the next quote.
+// The first refusal sticks: a reader stops at it.
+class Items {
+public:
+    explicit Items(std::string_view data) : d_(data) {}
+
+    // A number written as the writer writes it ("-12", "0.5", also ".5" and leading zeros) is
+    // accepted with its value; a token with a character no number holds, or without a digit, is
+    // refused; "+5", "5.", "1e3" and the like are left open.
+    Verdict number(double& value) {
+        if (!toItem()) return refuse();
+        return note(numberVerdict(numberToken(), value));
+    }
+
+    // A whole number within [lo, hi]: written without a point it is taken digit by digit; with a
+    // point it must have no fraction (whole values beyond 2^53 are left open).
+    Verdict whole(std::int64_t& value, std::int64_t lo, std::int64_t hi) {
+        if (!toItem()) return refuse();
+        const std::string_view t = numberToken();
+        if (isPlainInteger(t)) {
+            const bool neg = t[0] == '-';
+            __int128 mag = 0;
+            for (std::size_t i = neg ? 1 : 0; i < t.size() && mag <= (__int128{1} << 70); ++i) mag = mag * 10 + (t[i] - '0');
+            const __int128 v = neg ? -mag : mag;
+            if (v < lo || v > hi) return refuse();
+            value = static_cast<std::int64_t>(v);
+            return Verdict::Accept;
+        }
+        double v = 0;
+        const Verdict n = numberVerdict(t, v);
+        if (n != Verdict::Accept) return note(n);
+        if (!isWhole(v)) return refuse();
+        if (std::fabs(v) > 9007199254740992.0) return note(Verdict::Unknown);
+        if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) return refuse();
+        value = static_cast<std::int64_t>(v);
+        return Verdict::Accept;
+    }
+
+    // A text item, bare or quoted; quotedOnly leaves a bare one open (the dump quotes every text).
+    // A bare text is given without its trailing blanks (whether they belong to it is ours to say).
+    Verdict text(std::string& value, bool quotedOnly = false) {
+        if (!toItem()) return refuse();
+        if (d_[pos_] == '"') {
+            const std::size_t close = d_.find('"', pos_ + 1);
+            if (close == std::string_view::npos) return refuse();
+            value.assign(d_.substr(pos_ + 1, close - pos_ - 1));
+            pos_ = close + 1;
+            commaAfterBlanks();
+            return Verdict::Accept;
+        }
+        const std::size_t start = pos_;
+        while (pos_ < d_.size() && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
+        value = trimmedRight(d_.substr(start, pos_ - start));
+        if (pos_ < d_.size() && d_[pos_] == ',') ++pos_;
+        return quotedOnly ? note(Verdict::Unknown) : Verdict::Accept;
+    }
+
+    // The worst verdict of the reads so far.
+    Verdict verdict() const { return verdict_; }
+
+private:
+    static bool lineEnd(char c) { return c == '\r' || c == '\n'; }
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+    static bool isPlainInteger(std::string_view t) {
+        std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
+        if (i == t.size()) return false;
+        for (; i < t.size(); ++i)
+            if (!digit(t[i])) return false;
+        return true;
+    }
+
+    static Verdict numberVerdict(std::string_view t, double& value) {
+        // -?(digits(.digits)?|.digits)
+        std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
+        std::size_t before = 0, after = 0;
+        while (i < t.size() && digit(t[i])) ++i, ++before;
+        bool point = false;
+        if (i < t.size() && t[i] == '.') {
+            point = true;
+            ++i;
+            while (i < t.size() && digit(t[i])) ++i, ++after;
+        }
+        if (i == t.size() && (before > 0 || after > 0) && (!point || after > 0)) {
+            value = std::strtod(std::string(t).c_str(), nullptr);
+            return std::isfinite(value) ? Verdict::Accept : Verdict::Unknown;
+        }
+        bool anyDigit = false;
+        for (char c : t) {
+            if (digit(c)) anyDigit = true;
+            else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return Verdict::Refuse;
+        }
+        return anyDigit ? Verdict::Unknown : Verdict::Refuse;
+    }
+
+    bool toItem() {
+        if (verdict_ == Verdict::Refuse) return false;
+        while (pos_ < d_.size() && (d_[pos_] == ' ' || lineEnd(d_[pos_]))) ++pos_;
+        return pos_ < d_.size();
+    }
+    std::string_view numberToken() {
+        const std::size_t start = pos_;
+        while (pos_ < d_.size() && d_[pos_] != ' ' && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
+        const std::string_view t = d_.substr(start, pos_ - start);
+        commaAfterBlanks();
+        return t;
+    }
+    void commaAfterBlanks() {
+        std::size_t p = pos_;
+        while (p < d_.size() && d_[p] == ' ') ++p;
+        if (p < d_.size() && d_[p] == ',') pos_ = p + 1;
+    }
+    Verdict note(Verdict v) {
+        verdict_ = worst(verdict_, v);
+        return v;
+    }
+    Verdict refuse() { return note(Verdict::Refuse); }
+
+    std::string_view d_;
+    std::size_t pos_ = 0;
+    Verdict verdict_ = Verdict::Accept;
+};
+
+// ---- Registry "BJCon.con" ---------------------------------------------------------------------
+
+// The first three lines whole, each without its line end (CR LF, or a lone CR or LF); the third may
+// lack its line end. Fewer than three lines: unreadable.
+struct Registry {
+    Verdict verdict = Verdict::Refuse;
+    std::string names[3];
+};
+
+inline Registry readRegistry(std::string_view d) {
+    Registry r;
+    std::size_t pos = 0;
+    for (std::string& name : r.names) {
+        if (pos >= d.size()) return r;
+        std::size_t end = pos;
+        while (end < d.size() && d[end] != '\r' && d[end] != '\n') ++end;
+        name.assign(d.substr(pos, end - pos));
+        if (kRegistryRefusesLongNames && name.size() > 255) return r;
+        pos = end;
+        if (d.substr(pos, 2) == "\r\n") pos += 2;
+        else if (pos < d.size()) ++pos;  // a lone CR or LF
+    }
+    r.verdict = Verdict::Accept;
+    return r;
+}
+
+// ---- Casino file ----------------------------------------------------------------------------------
+
+// Three numbers: stop rule, splits, decks. The editor's reader (and the pick) takes what the file
+// holds; the loaders of a run and of the interactive table take only splits 1..11 and decks 2..8.
+struct Casino {
+    Verdict editor = Verdict::Refuse;
+    Verdict loader = Verdict::Refuse;
+    double stopRule = 0, splits = 0, decks = 0;
+};
+
+inline Casino readCasino(std::string_view d) {
+    Casino c;
+    Items in(d);
+    const bool ruleKnown = in.number(c.stopRule) == Verdict::Accept;
+    const bool splitsKnown = in.number(c.splits) == Verdict::Accept;
+    const bool decksKnown = in.number(c.decks) == Verdict::Accept;
+    c.editor = c.loader = in.verdict();
+    if (c.editor == Verdict::Refuse) return c;
+    // A value is judged only when its item was read for certain.
+    const auto refuseUnless = [](Verdict& v, bool known, bool ok) {
+        if (known && !ok) v = Verdict::Refuse;
+    };
+    if (!kCasinoEditorOpensFractions) {
+        refuseUnless(c.editor, ruleKnown, wholeIn(c.stopRule, kIntMin, kIntMax));
+        refuseUnless(c.editor, splitsKnown, wholeIn(c.splits, kIntMin, kIntMax));
+        refuseUnless(c.editor, decksKnown, wholeIn(c.decks, kIntMin, kIntMax));
+    }
+    refuseUnless(c.loader, splitsKnown, wholeIn(c.splits, 1, 11));
+    refuseUnless(c.loader, decksKnown, wholeIn(c.decks, 2, 8));
+    if (!kCasinoStopRuleAnyNumber) refuseUnless(c.loader, ruleKnown, wholeIn(c.stopRule, kIntMin, kIntMax));
+    return c;
+}
+
+// ---- Strategy file ----------------------------------------------------------------------------------
+
+// 70 pairs of a key (a number) and a text, rows 1..70.
+struct Strategy {
+    Verdict verdict = Verdict::Refuse;
+    double keys[71] = {};
+    std::string cells[71];
+};
+
+inline Strategy readStrategy(std::string_view d) {
+    Strategy s;
+    Items in(d);
+    bool keysFit = true;
+    for (int k = 1; k <= 70; ++k) {
+        if (in.number(s.keys[k]) == Verdict::Accept && !wholeIn(s.keys[k], kIntMin, kIntMax)) keysFit = false;
+        in.text(s.cells[k]);
+    }
+    s.verdict = in.verdict();
+    if (!kStrategyKeysAsNumbers && !keysFit) s.verdict = worst(s.verdict, Verdict::Refuse);
+    return s;
+}
+
+// ---- Scenario file ----------------------------------------------------------------------------------
+
+// 40 numbers in file order: flags 0..2, base bet 3, buy-in 4, reserved 5, accumulator bets 6..10,
+// levels 11..15, goal 16, sequential losses 17, upgrade 18, maximum hands 19, loss increments
+// 20..29, win increments 30..39. The editor takes any numbers; the loader of a run only what it can
+// play.
+struct Scenario {
+    Verdict editor = Verdict::Refuse;
+    Verdict loader = Verdict::Refuse;
+    double v[40] = {};
+};
+
+inline bool scenarioMoneyItem(int i) { return i == 3 || i == 4 || (i >= 6 && i <= 16) || i == 18 || i >= 20; }
+
+inline Scenario readScenario(std::string_view d) {
+    Scenario s;
+    Items in(d);
+    bool known[40];
+    for (int i = 0; i < 40; ++i) known[i] = in.number(s.v[i]) == Verdict::Accept;
+    s.editor = in.verdict();
+    s.loader = s.editor;
+    if (s.editor == Verdict::Refuse) return s;
+    // A value is judged only when its item was read for certain.
+    if (!kScenarioFlagsAndMaximumAsRead)
+        for (int i : {0, 1, 2, 19})
+            if (known[i] && !wholeIn(s.v[i], kIntMin, kIntMax)) s.loader = Verdict::Refuse;
+    if (kScenarioRefusesUnplayableMoney)
+        for (int i = 0; i < 40; ++i)
+            if (known[i] && scenarioMoneyItem(i) && !(s.v[i] >= 0 && s.v[i] <= 1e12)) s.loader = Verdict::Refuse;
+    return s;
+}
+
+// ---- Help file "BJHelp.dat" -------------------------------------------------------------------------
+
+// Records of 908 bytes from record 1: 900 bytes of text padded with blanks, two 16-bit signed
+// little-endian numbers (first, last), 4 bytes not read. A record, or the part of one, that the file
+// does not hold reads as blanks and zeros.
+struct HelpRecord {
+    std::string text;
+    int first = 0, last = 0;
+};
+
+inline HelpRecord helpRecord(std::string_view file, int number) {
+    std::string bytes(908, '\0');
+    for (int i = 0; i < 900; ++i) bytes[static_cast<std::size_t>(i)] = ' ';
+    if (number >= 1) {
+        const std::size_t at = static_cast<std::size_t>(number - 1) * 908;
+        for (std::size_t i = 0; i < 908 && at + i < file.size(); ++i) bytes[i] = file[at + i];
+    }
+    const auto u8 = [&bytes](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+    const auto i16 = [&u8](std::size_t at) {
+        const unsigned u = u8(at) + 256 * u8(at + 1);
+        return u >= 32768 ? static_cast<int>(u) - 65536 : static_cast<int>(u);
+    };
+    return {bytes.substr(0, 900), i16(900), i16(902)};
+}
+
+struct HelpLookup {
+    int indexFirst = 0, indexLast = 0;
+    std::string shown;  // the file's bytes, not yet converted for display
+    bool found = false;
+};
+
+// Record 1 gives the index range; index record n from the first (always compared) while n is not
+// past the last; the first whose text without trailing blanks is the tag gives the topic's range,
+// whose records are shown one a line (at least the first), each without trailing blanks and ended
+// by CR LF. Otherwise "Could not find " and the tag.
+inline HelpLookup lookUpHelp(std::string_view file, const std::string& tag) {
+    HelpLookup r;
+    const HelpRecord head = helpRecord(file, 1);
+    r.indexFirst = head.first;
+    r.indexLast = head.last;
+    for (int n = head.first;; ++n) {
+        const HelpRecord index = helpRecord(file, n);
+        if (trimmedRight(index.text) == tag) {
+            r.found = true;
+            int line = index.first;
+            do r.shown += trimmedRight(helpRecord(file, line).text) + "\r\n";
+            while (++line <= index.last);
+            return r;
+        }
+        if (n + 1 > head.last) break;
+    }
+    r.shown = "Could not find " + tag;
+    return r;
+}
+
+// ---- Interactive dump "inter.dat" -------------------------------------------------------------------
+
+// Whole: integers, flags and card values; Number: money and other numbers; Text: quoted texts.
+enum class DumpKind { Whole, Number, Text };
+
+struct DumpField {
+    const char* name;
+    int index1, index2;  // the element written (the upper bounds), -1 for none
+    DumpKind kind;
+};
+
+// The 58 lines, each its fields in order (181 items).
+inline const std::vector<std::vector<DumpField>>& dumpLines() {
+    using enum DumpKind;
+    static const std::vector<std::vector<DumpField>> lines{
+    {{"ControlFileSpare", -1, -1, Text}},
+    {{"StrategyFileName", -1, -1, Text}, {"ScenarioFileName", -1, -1, Text}},
+    {{"CasinoFileName", -1, -1, Text}},
+    {{"SimulationStarted", -1, -1, Whole}, {"CardDisplayEnabled", -1, -1, Whole}},
+    {{"Accumulator", -1, -1, Number}, {"PlayerBankroll", -1, -1, Number}, {"CurrentBet", -1, -1, Number}, {"UpgradeNet", -1, -1, Number}},
+    {{"UnscaledBaseBet", -1, -1, Number}, {"PreviousUnitBet", -1, -1, Number}, {"ReshuffleCount", -1, -1, Whole}, {"MaxNet", -1, -1, Number}, {"BetMultiplier", -1, -1, Number}},
+    {{"CurrentHand", -1, -1, Whole}, {"HandsInPlay", -1, -1, Whole}, {"PlayerCardCount", -1, -1, Whole}, {"DisplayCardIndex", -1, -1, Whole}, {"HardTotal", -1, -1, Whole}, {"SoftTotal", -1, -1, Whole}, {"LastConsecutiveWins", -1, -1, Whole}, {"LastWinDoubled", -1, -1, Whole}},
+    {{"DealerCardCount", -1, -1, Whole}, {"PlayerTurnOver", -1, -1, Whole}, {"HandBusted", -1, -1, Whole}, {"ActiveHand", -1, -1, Whole}},
+    {{"RoundSpare1", -1, -1, Number}, {"RoundSpare2", -1, -1, Number}, {"RoundSpare3", -1, -1, Number}},
+    {{"HandOutcomeTexts", 15, -1, Text}, {"HandNote", -1, -1, Text}},
+    {{"HandBusts", -1, -1, Whole}, {"DealerBusts", -1, -1, Whole}, {"HandWins", -1, -1, Whole}, {"Pushes", -1, -1, Whole}, {"OutcomeSpare", -1, -1, Number}, {"DealerWins", -1, -1, Whole}, {"DoubleDownWins", -1, -1, Whole}, {"DoubleDownHands", -1, -1, Whole}, {"SoftStandWins", -1, -1, Whole}, {"SoftStandHands", -1, -1, Whole}},
+    {{"ConsecutiveLosses", -1, -1, Whole}, {"ConsecutiveWins", -1, -1, Whole}, {"MaxConsecutiveLosses", -1, -1, Whole}, {"MaxConsecutiveWins", -1, -1, Whole}},
+    {{"MaxAccumulator", -1, -1, Number}, {"SplitHands", -1, -1, Whole}, {"ShoePosition", -1, -1, Whole}},
+    {{"ScaledAccumulatorLevel1", -1, -1, Number}, {"ScaledAccumulatorLevel2", -1, -1, Number}, {"ScaledAccumulatorLevel3", -1, -1, Number}, {"ScaledAccumulatorLevel4", -1, -1, Number}, {"ScaledAccumulatorLevel5", -1, -1, Number}, {"UnitBet", -1, -1, Number}},
+    {{"ScaledBaseBet", -1, -1, Number}, {"ScaledAccumulatorBet1", -1, -1, Number}, {"ScaledAccumulatorBet2", -1, -1, Number}, {"ScaledAccumulatorBet3", -1, -1, Number}, {"ScaledAccumulatorBet4", -1, -1, Number}, {"ScaledAccumulatorBet5", -1, -1, Number}, {"RunResultsCount", -1, -1, Whole}},
+    {{"BuyIn", -1, -1, Number}, {"Goal", -1, -1, Number}, {"BankrollFloor", -1, -1, Number}, {"MaxHands", -1, -1, Whole}},
+    {{"ShoeDeckCount", -1, -1, Whole}, {"ShoeSpare1", -1, -1, Number}, {"ShoeSpare2", -1, -1, Number}, {"ShoeSpare3", -1, -1, Number}, {"ShoeSpare4", -1, -1, Number}, {"ShoeSpare5", -1, -1, Number}, {"ShoeSpare6", -1, -1, Number}},
+    {{"AcesSplit", -1, -1, Whole}, {"HandDoubled", -1, -1, Whole}, {"HandStoodSoft", -1, -1, Whole}, {"HandIsBlackjack", -1, -1, Whole}, {"DealerHasBlackjack", -1, -1, Whole}, {"HandWasSplit", -1, -1, Whole}},
+    {{"SettledHandResult", -1, -1, Whole}, {"TotalHands", -1, -1, Whole}, {"TotalWins", -1, -1, Whole}, {"SettledHandHardTotal", -1, -1, Whole}, {"SettledHandSoftTotal", -1, -1, Whole}},
+    {{"DiscardCount", -1, -1, Whole}, {"BurnEndPosition", -1, -1, Whole}, {"CutCardPosition", -1, -1, Whole}},
+    {{"SequentialLossLimit", -1, -1, Number}, {"UpgradeAmount", -1, -1, Number}},
+    {{"StrategyCellSpare", -1, -1, Number}, {"StrategyCellRow", -1, -1, Whole}, {"StrategyCellUpCard", -1, -1, Whole}},
+    {{"BettingSpare", -1, -1, Number}, {"UnscaledAccumulatorBet1", -1, -1, Number}, {"UnscaledAccumulatorBet2", -1, -1, Number}, {"UnscaledAccumulatorBet3", -1, -1, Number}, {"UnscaledAccumulatorBet4", -1, -1, Number}, {"UnscaledAccumulatorBet5", -1, -1, Number}},
+    {{"UnscaledAccumulatorLevel1", -1, -1, Number}, {"UnscaledAccumulatorLevel2", -1, -1, Number}, {"UnscaledAccumulatorLevel3", -1, -1, Number}, {"UnscaledAccumulatorLevel4", -1, -1, Number}, {"UnscaledAccumulatorLevel5", -1, -1, Number}, {"UpgradeFactor", -1, -1, Whole}},
+    {{"ShoeSpareCards", 520, -1, Whole}, {"Shoe", 520, -1, Whole}, {"HandCards", 15, 15, Whole}, {"DealerCards", 15, -1, Whole}, {"DiscardTray", 520, -1, Whole}},
+    {{"ShuffleWorkArea", 520, -1, Whole}, {"ShuffleStub", 520, -1, Whole}, {"HandCardPictures", 15, 15, Whole}, {"HandCardSuits", 15, 15, Whole}, {"DealerCardPictures", 15, -1, Whole}, {"DealerCardSuits", 15, -1, Whole}},
+    {{"StrategyRowCells", 70, -1, Text}},
+    {{"EditedStrategySection", -1, -1, Whole}},
+    {{"HandCardCounts", 15, -1, Whole}, {"LossIncrements", 10, -1, Number}, {"WinIncrements", 10, -1, Number}, {"LossStreakCounts", 10, -1, Whole}, {"WinStreakCounts", 10, -1, Whole}},
+    {{"HandHardTotals", 15, -1, Whole}, {"HandSoftTotals", 15, -1, Whole}, {"HandBlackjackFlags", 15, -1, Whole}, {"HandDoubledFlags", 15, -1, Whole}, {"HandResultCodes", 15, -1, Whole}, {"HandSoftStandFlags", 15, -1, Whole}},
+    {{"HandCardCaptions", 9, -1, Text}},
+    {{"HandCountCaptions", 19, -1, Text}},
+    {{"CasinoFileSelected", -1, -1, Whole}},
+    {{"SelectedCasinoFile", -1, -1, Text}},
+    {{"StrategyFileSelected", -1, -1, Whole}},
+    {{"SelectedStrategyFile", -1, -1, Text}},
+    {{"DealerStopRule", -1, -1, Whole}, {"SplitsAllowed", -1, -1, Whole}, {"NumberOfDecks", -1, -1, Whole}},
+    {{"SelectedLossIncrement", -1, -1, Whole}, {"SelectedWinIncrement", -1, -1, Whole}, {"SelectedScenarioField", -1, -1, Whole}},
+    {{"SelectedAccumulatorBet", -1, -1, Whole}, {"SelectedAccumulatorLevel", -1, -1, Whole}, {"ScenarioFileSelected", -1, -1, Whole}},
+    {{"SelectedScenarioFile", -1, -1, Text}},
+    {{"UpgradeEnabled", -1, -1, Whole}, {"AccumulatorEnabled", -1, -1, Whole}, {"ConsecutiveEnabled", -1, -1, Whole}},
+    {{"ScenarioBaseBet", -1, -1, Number}, {"ScenarioBuyInAmount", -1, -1, Number}, {"ScenarioReservedItem", -1, -1, Number}},
+    {{"ScenarioAccumulatorBets", 4, -1, Number}},
+    {{"ScenarioAccumulatorLevels", 4, -1, Number}},
+    {{"ScenarioGoal", -1, -1, Number}, {"ScenarioSequentialLosses", -1, -1, Number}, {"ScenarioUpgrade", -1, -1, Number}, {"ScenarioMaximumHands", -1, -1, Number}},
+    {{"ScenarioLossIncrements", 9, -1, Number}, {"ScenarioWinIncrements", 9, -1, Number}},
+    {{"HistogramOpen", -1, -1, Whole}, {"SimulationStatisticsOpen", -1, -1, Whole}},
+    {{"ScenarioDataOpen", -1, -1, Whole}, {"StrategyStatisticsOpen", -1, -1, Whole}},
+    {{"StatisticsRowPrefix", -1, -1, Text}},
+    {{"GroupColumnHands", 10, 3, Whole}, {"GroupColumnWins", 10, 3, Whole}},
+    {{"GroupWins", 3, -1, Whole}, {"GroupHands", 3, -1, Whole}, {"GroupPercents", 3, -1, Number}},
+    {{"StrategyCellPercents", 10, 70, Number}},
+    {{"StrategyRowKeys", 70, -1, Whole}, {"StrategyCellWins", 10, 70, Whole}, {"StrategyCellHands", 10, 70, Whole}},
+    {{"StrategyCellWinsSnapshot", 10, 70, Whole}, {"StrategyCellHandsSnapshot", 10, 70, Whole}},
+    {{"StrategyRowWins", 70, -1, Whole}},
+    {{"StrategyRowHands", 70, -1, Whole}, {"SimulationSpare", -1, -1, Number}},
+    {{"HelpTopic", -1, -1, Text}},
+    {{"HelpIndexFirstRecord", -1, -1, Whole}, {"HelpIndexLastRecord", -1, -1, Whole}, {"HelpSpare", -1, -1, Number}},
+    };
+    return lines;
+}
+
+struct DumpValue {
+    const DumpField* field;
+    double number = 0;
+    std::string text;
+    bool known = false;  // read for certain
+};
+
+struct Dump {
+    Verdict verdict = Verdict::Refuse;
+    std::vector<DumpValue> values;  // in file order
+    const DumpValue* find(std::string_view name) const {
+        for (const DumpValue& v : values)
+            if (name == v.field->name) return &v;
+        return nullptr;
+    }
+};
+
+// 181 items; then the values that address an array or size the shoe must lie in their ranges:
+// decks 2..8, shoe positions within the shoe and the tray no fuller than what was taken from it,
+// hand numbers and card counts 0..15, the strategy cell and section, the scenario editor's boxes
+// (-1 for none). Values the round sets before it reads them, or only compares, are left open
+// outside their ranges.
+inline Dump readDump(std::string_view d) {
+    Dump r;
+    Items in(d);
+    for (const auto& line : dumpLines())
+        for (const DumpField& f : line) {
+            DumpValue v{&f, 0, {}, false};
+            v.known = (f.kind == DumpKind::Text ? in.text(v.text, true) : in.number(v.number)) == Verdict::Accept;
+            r.values.push_back(v);
+        }
+    r.verdict = in.verdict();
+    if (r.verdict == Verdict::Refuse) return r;
+
+    // A value is judged only when its item, and those its range comes from, were read for certain.
+    const auto check = [&r](std::string_view name, double lo, double hi, Verdict outside = Verdict::Refuse) {
+        const DumpValue* v = r.find(name);
+        if (v->known && !wholeIn(v->number, lo, hi)) r.verdict = worst(r.verdict, outside);
+    };
+    check("ShoeDeckCount", 2, 8);
+    check("NumberOfDecks", 2, 8);
+    const DumpValue* decks = r.find("ShoeDeckCount");
+    if (r.verdict == Verdict::Refuse || !decks->known) return r;
+    const double cards = 52 * decks->number;
+    check("ShoePosition", 0, cards);
+    check("BurnEndPosition", 0, cards);
+    check("DiscardCount", 0, cards);
+    const DumpValue* position = r.find("ShoePosition");
+    check("DiscardCount", 0, position->known ? position->number : cards, Verdict::Unknown);
+    for (const char* n : {"HandsInPlay", "ActiveHand", "SplitHands", "PlayerCardCount", "DealerCardCount", "HandCardCounts"})
+        check(n, 0, 15);
+    check("CurrentHand", 0, 16);
+    check("CurrentHand", 0, 15, Verdict::Unknown);
+    check("StrategyCellRow", 0, 70);
+    check("StrategyCellUpCard", 0, 10);
+    check("EditedStrategySection", 0, 5);
+    check("SelectedLossIncrement", -1, 9);
+    check("SelectedWinIncrement", -1, 9);
+    check("SelectedScenarioField", -1, 6);
+    check("SelectedAccumulatorBet", -1, 4);
+    check("SelectedAccumulatorLevel", -1, 4);
+    check("SplitsAllowed", kIntMin, kIntMax);
+    check("SplitsAllowed", 1, 11, Verdict::Unknown);
+    check("DisplayCardIndex", kIntMin, kIntMax);
+    check("DisplayCardIndex", 0, 15, Verdict::Unknown);
+    check("CutCardPosition", kIntMin, kIntMax);
+    check("CutCardPosition", 0, cards, Verdict::Unknown);
+
+    // The other whole fields: a fraction is refused (or, once the dump takes them, read as it is);
+    // whole values beyond int are ours to store or refuse.
+    for (const DumpValue& v : r.values) {
+        if (v.field->kind != DumpKind::Whole || !v.known) continue;
+        if (!isWhole(v.number)) r.verdict = worst(r.verdict, kDumpOnlyIndexesWhole ? Verdict::Accept : Verdict::Refuse);
+        else if (v.number < kIntMin || v.number > kIntMax) r.verdict = worst(r.verdict, Verdict::Unknown);
+    }
+    return r;
+}
+
+}  // namespace oracle
