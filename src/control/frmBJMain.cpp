@@ -4,9 +4,7 @@
 
 namespace bj {
 
-namespace {
-constexpr tk::Color kDarkGreen{0, 128, 0};
-}
+using namespace tk::colors;
 
 const char* mainWindowLabelText() {
     return "Kestrin BlackJack - Version 9602\r\n"

@@ -9,7 +9,7 @@
 namespace bj {
 
 namespace {
-constexpr tk::Color kDarkGreen{0, 128, 0};
+using namespace tk::colors;
 constexpr const char* kPattern = "*.cas";
 constexpr const char* kNotSaved = "A Casino File was not saved.";
 constexpr const char* kUnreadable = "File selected could not be read";

@@ -13,10 +13,7 @@
 namespace bj {
 
 namespace {
-constexpr tk::Color kDarkGreen{0, 128, 0};
-constexpr tk::Color kLightGreen{0, 192, 0};
-constexpr tk::Color kWhite{255, 255, 255};
-constexpr tk::Color kYellow{255, 255, 0};
+using namespace tk::colors;
 constexpr const char* kPattern = "*.scn";
 constexpr const char* kNotSaved = "A Scenario File was not saved.";
 constexpr const char* kUnreadable = "File selected could not be read";

@@ -8,7 +8,7 @@
 namespace bj {
 
 namespace {
-constexpr tk::Color kDarkGreen{0, 128, 0};
+using namespace tk::colors;
 constexpr const char* kPattern = "*.str";
 constexpr const char* kNotSaved = "A Strategy File was not saved.";
 }  // namespace

@@ -5,7 +5,7 @@
 namespace bj {
 
 namespace {
-constexpr tk::Color kDarkGreen{0, 128, 0};
+using namespace tk::colors;
 
 struct SectionView {
     int section;      // StrategySection

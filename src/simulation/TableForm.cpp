@@ -10,10 +10,7 @@ namespace bj {
 
 namespace {
 
-const tk::Color kDarkGreen{0, 128, 0};
-const tk::Color kValueGreen{0, 192, 0};
-const tk::Color kBrightGreen{0, 255, 0};
-const tk::Color kBlack{0, 0, 0};
+using namespace tk::colors;
 
 const tk::Font kCourier{"Courier", 9.75, false, false, false};
 const tk::Font kHeading{"Copperplate Gothic Bold", 18, true, false, false};
@@ -198,22 +195,22 @@ void TableForm::layOutMoney() {
         if (simulation) l.setForeColor(kBlack);
     };
     text(lblGcumPrevious, {{2400, 5160, 975, kTwoLines}, {2400, 4920, 975, kTwoLines}}, "Previous Acum", kDarkGreen);
-    text(GcumPrevious, {{3480, 5160, 975, 255}, {3480, 4920, 975, 255}}, "0", kValueGreen);
+    text(GcumPrevious, {{3480, 5160, 975, 255}, {3480, 4920, 975, 255}}, "0", kLightGreen);
     text(lblGnetPrvious, {{4560, 5160, 975, kTwoLines}, {4560, 4920, 975, kTwoLines}}, "Previous Net", kDarkGreen);
-    text(GnetPrevious, {{5640, 5160, 975, 255}, {5640, 4920, 975, 255}}, "0", kValueGreen);
+    text(GnetPrevious, {{5640, 5160, 975, 255}, {5640, 4920, 975, 255}}, "0", kLightGreen);
     text(lblGbetCurrent, {{6720, 5160, 975, kTwoLines}, {7200, 4920, 1215, kTwoLines}}, "Current Bet", kDarkGreen);
-    text(GbetCurrent, {{7800, 5160, 975, 255}, {8280, 4920, 975, 255}}, "0", kValueGreen);
-    text(GcumCurrent, {{3480, 5640, 975, 255}, {3480, 5400, 975, 255}}, "0", kValueGreen);
+    text(GbetCurrent, {{7800, 5160, 975, 255}, {8280, 4920, 975, 255}}, "0", kLightGreen);
+    text(GcumCurrent, {{3480, 5640, 975, 255}, {3480, 5400, 975, 255}}, "0", kLightGreen);
     text(lblGnetCurrent, {{4560, 5640, 975, kTwoLines}, {4560, 5400, 975, kTwoLines}}, "Current Net", kDarkGreen);
-    text(GnetCurrent, {{5640, 5640, 975, 255}, {5640, 5400, 975, 255}}, "0", kValueGreen);
+    text(GnetCurrent, {{5640, 5640, 975, 255}, {5640, 5400, 975, 255}}, "0", kLightGreen);
     text(lblGbetNext, {{6720, 5640, 975, kTwoLines}, {7200, 5400, 975, 255}}, "Next Bet", kDarkGreen);
-    text(GbetNext, {{7800, 5640, 975, 255}, {8280, 5400, 975, 255}}, simulation ? "0" : "5", kValueGreen);
+    text(GbetNext, {{7800, 5640, 975, 255}, {8280, 5400, 975, 255}}, simulation ? "0" : "5", kLightGreen);
     text(lblConLoss, {{240, 5160, 1455, 495}, {360, 4920, 1455, 495}}, "Consecutive Losses", kDarkGreen);
-    text(ConLoss, {{1680, 5160, 375, 255}, {1920, 4920, 375, 255}}, "0", kValueGreen);
+    text(ConLoss, {{1680, 5160, 375, 255}, {1920, 4920, 375, 255}}, "0", kLightGreen);
     text(lblConWin, {{240, 5640, 1455, 495}, {360, 5400, 1455, kTwoLines}}, "Consecutive Wins", kDarkGreen);
-    text(ConWin, {{1680, 5640, 375, 255}, {1920, 5400, 375, 255}}, "0", kValueGreen);
+    text(ConWin, {{1680, 5640, 375, 255}, {1920, 5400, 375, 255}}, "0", kLightGreen);
     text(Label2, {{240, 6120, 2535, 255}, {240, 5880, 2655, 255}}, "Percent of Shoe Used", kDarkGreen);
-    text(lblPctShoe, {{2880, 6120, 375, 255}, {3000, 5880, 495, 255}}, "Label3", kValueGreen);
+    text(lblPctShoe, {{2880, 6120, 375, 255}, {3000, 5880, 495, 255}}, "Label3", kLightGreen);
     text(ReshufInd, {{9000, 4920, 375, 255}, {5280, 5880, 375, 255}}, "", kDarkGreen);
     if (simulation) ReshufInd.setEnabled(false);
 }

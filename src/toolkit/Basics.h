@@ -11,6 +11,16 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// The colours the windows' designs use, by name.
+namespace colors {
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kWhite{255, 255, 255};
+inline constexpr Color kDarkGreen{0, 128, 0};
+inline constexpr Color kLightGreen{0, 192, 0};
+inline constexpr Color kBrightGreen{0, 255, 0};
+inline constexpr Color kYellow{255, 255, 0};
+}  // namespace colors
+
 struct Font {
     std::string name = "MS Sans Serif";
     double size = 8.25;

@@ -20,6 +20,20 @@ const std::string& emptyString() {
     static const std::string s;
     return s;
 }
+
+// A click on a control of `form`: the form becomes active first, then `act` runs when `enabled`
+// still holds.
+template <class Enabled, class Act>
+void clickOn(Form& form, Enabled enabled, Act act) {
+    Application& app = form.app();
+    app.runEvent([&form, &app, &enabled, &act] {
+        if (!form.loaded() || form.unloading()) return;
+        if (app.activeForm() != &form) app.activate(form);
+        // Activating may have unloaded the form (a display window closing on focus loss).
+        if (!form.loaded() || form.unloading()) return;
+        if (enabled()) act();
+    });
+}
 }  // namespace
 
 // ---- Control ----
@@ -88,16 +102,7 @@ void Control::fire(const std::function<void()>& handler) {
 void Control::userClickAction() { fire(onClick); }
 
 void Control::click() {
-    Application& app = form_->app();
-    app.runEvent([this, &app] {
-        Form& f = *form_;
-        if (!f.loaded() || f.unloading()) return;
-        if (app.activeForm() != &f) app.activate(f);
-        // Activating may have unloaded the form (a display window closing on focus loss).
-        if (!f.loaded() || f.unloading()) return;
-        if (!effectivelyEnabled() || !effectivelyVisible()) return;
-        userClickAction();
-    });
+    clickOn(*form_, [this] { return effectivelyEnabled() && effectivelyVisible(); }, [this] { userClickAction(); });
 }
 
 // ---- Label ----
@@ -420,15 +425,7 @@ bool MenuItem::effectivelyEnabled() const {
 }
 
 void MenuItem::click() {
-    Application& app = form_->app();
-    app.runEvent([this, &app] {
-        Form& f = *form_;
-        if (!f.loaded() || f.unloading()) return;
-        if (app.activeForm() != &f) app.activate(f);
-        if (!f.loaded() || f.unloading()) return;
-        if (!effectivelyEnabled() || !onClick) return;
-        app.runEvent(onClick);
-    });
+    clickOn(*form_, [this] { return effectivelyEnabled() && onClick; }, [this] { form_->app().runEvent(onClick); });
 }
 
 }  // namespace tk
