@@ -141,7 +141,8 @@ struct EngineContext {
 // Rebuilds Shoe(1 .. 52 x decks) and sets CutCardPosition: a new shoe (kind 1, which also writes
 // the ordered shoe into DiscardTray) or a riffle of DiscardTray(1 .. N) (any other kind), both
 // ending with the final cut. Leaves ShoePosition, DiscardCount and ReshuffleCount alone; burns no
-// card. Decks outside 2..8 are held to the nearest of them.
+// card. Decks outside 2..8, which no loader lets through, stop a checked build; a release build
+// holds them to the nearest of them.
 void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks);
 
 // Appends cards to DiscardTray(DiscardCount + 1 ...): source 1 the table's cards (hands
@@ -230,7 +231,8 @@ void ComputeNextBet(ProgramState& st, EngineContext& ctx);
 // strategy-cell count at 0, the bankroll and the first stake. Simulation form: PlayerBankroll :=
 // BuyIn, CurrentBet = PreviousUnitBet := ScaledBaseBet. Interactive form: RunResultsCount := 0,
 // seeds from the clock, BankrollFloor, BuyIn and PlayerBankroll := 0, CurrentBet =
-// PreviousUnitBet := 5. ShoeDeckCount outside 2..8 is first held to the nearest of them.
+// PreviousUnitBet := 5. ShoeDeckCount outside 2..8 stops a checked build; a release build first
+// holds it to the nearest of them.
 void ResetRun(ProgramState& st, EngineContext& ctx);
 
 // Whether a limit of the scenario holds: bankroll used up, MaxHands played, or the net above the

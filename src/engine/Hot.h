@@ -7,9 +7,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/Check.h"
 #include "engine/Engine.h"
 
 namespace bj::detail {
+
+// The shoe's arrays hold 2 to 8 decks.
+inline int playableDecks(int decks) {
+    BJ_CHECK(decks >= 2 && decks <= 8);
+    return std::clamp(decks, 2, 8);
+}
 
 // floor(n x u) of a fresh draw u = b / 2^53 (the generator's fraction): 0 .. n - 1, worked out
 // exactly in whole numbers as (n x b) / 2^53, for n up to 1024.
@@ -46,6 +53,8 @@ struct Dealing {
 
     Dealing(ProgramState& state, const Random& random)
         : st(state), rng(random), n(52 * state.ShoeDeckCount), position(state.ShoePosition), discards(state.DiscardCount) {
+        BJ_CHECK(state.ShoeDeckCount >= 2 && state.ShoeDeckCount <= 8);
+        BJ_CHECK(position >= 0 && position <= n);
         // (In unsigned arithmetic a negative count is past every limit.)
         whole = static_cast<unsigned>(state.ShoeDeckCount) - 2u <= 6u &&
                 static_cast<unsigned>(discards) <= static_cast<unsigned>(position) &&
@@ -74,6 +83,7 @@ struct Dealing {
     // Shoe(position + 1 .. last) onto the tray. Never more than the tray has room for: a recall
     // of "inter.dat" during a round brings back counts without the cards they count.
     void collect(int last) {
+        BJ_CHECK(discards <= n);
         const int base = std::min(discards, n);
         const int count = std::clamp(last - position, 0, n - base);
         int* to = st.DiscardTray.data() + base + 1;

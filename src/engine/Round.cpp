@@ -46,7 +46,10 @@ struct TableCards {
     void player(int card, int hand, int v) { hands[hand][16 - card] = v; }
     // A dealer card past the fifteenth (never dealt from a real shoe) is not kept here; the
     // round then collects through CollectDiscards.
-    void dealerCard(int card, int v) { dealer[card <= kMaxCards ? 16 - card : 0] = v; }
+    void dealerCard(int card, int v) {
+        BJ_CHECK(card <= kMaxCards);
+        dealer[card <= kMaxCards ? 16 - card : 0] = v;
+    }
     void clearDealerTail() { std::memset(dealer + 17, 0, 15 * sizeof(int)); }
 };
 

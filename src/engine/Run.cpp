@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/Hot.h"
 
 namespace bj {
 
@@ -21,8 +21,7 @@ void ResetRun(ProgramState& st, EngineContext& ctx) {
         seedFromClock(ctx);
         st.BankrollFloor = 0;
     }
-    // The shoe's arrays hold 2 to 8 decks.
-    st.ShoeDeckCount = std::clamp(st.ShoeDeckCount, 2, 8);
+    st.ShoeDeckCount = detail::playableDecks(st.ShoeDeckCount);
     ctx.display.UpdateTableDisplay(kNothing);
     st.CutCardPosition = 0;
     st.ShoePosition = 0;

@@ -16,11 +16,6 @@ namespace bj {
 
 namespace {
 
-constexpr int kMinDecks = 2;
-constexpr int kMaxDecks = 8;
-
-int clampDecks(int decks) { return std::clamp(decks, kMinDecks, kMaxDecks); }
-
 using detail::drawBelow;
 
 inline int r5(Random& rng) { return drawBelow(rng, 5); }
@@ -269,10 +264,12 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
 // shoe, placed at random as in a new shoe, behind the cards not yet dealt, and the shoe position
 // moves back so that every card is still in one place (shoe after the position, table, tray).
 Random detail::refillFromTray(ProgramState& st, Random rng) {
-    const int n = 52 * std::clamp(st.ShoeDeckCount, 2, 8);
+    const int n = 52 * playableDecks(st.ShoeDeckCount);
+    BJ_CHECK(st.ShoePosition >= 0 && st.ShoePosition <= n);
     const int position = std::clamp(st.ShoePosition, 0, n);
     // Only cards dealt from this shoe can go back into it (a recall of "inter.dat" during a round
     // brings back counts without the cards they count).
+    BJ_CHECK(st.DiscardCount >= 0);
     const int tray = std::clamp(st.DiscardCount, 0, position);
     if (tray == 0) {
         // Nothing to give back: only such a recalled table holds the whole shoe. The shoe is
@@ -293,7 +290,7 @@ Random detail::refillFromTray(ProgramState& st, Random rng) {
 }
 
 void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks) {
-    decks = clampDecks(decks);
+    decks = detail::playableDecks(decks);
     if (kind == kNewShoe)
         newShoe(st, ctx.rng, decks);
     else
@@ -306,7 +303,7 @@ void CollectDiscards(ProgramState& st, int source) {
     int count = st.DiscardCount;
     if (source == kTableCards) {
         // The tray never holds more cards than the shoe, whatever counts a recall brought back.
-        const int full = std::max(count, 52 * std::clamp(st.ShoeDeckCount, 2, 8));
+        const int full = std::max(count, 52 * detail::playableDecks(st.ShoeDeckCount));
         for (int h = st.HandsInPlay; h >= 1; --h) {
             const int cards = std::min(st.HandCardCounts[h], full - count);
             for (int k = cards; k >= 1; --k) tray[++count] = st.HandCards[k][h];
