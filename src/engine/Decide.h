@@ -83,9 +83,11 @@ inline void recordCell(ProgramState& st, int row, int up) {
         const int c2 = st.HandCards[2][h];
         const int hands = st.HandsInPlay;
         if (twoCards && soft == 21 && hands == 1) {
-            // A blackjack is neither split nor doubled.
+            // A blackjack is neither split nor doubled, and it stands whatever the soft-21 row
+            // says; it counts in that row's cell.
             st.HandIsBlackjack = 1;
-            goto soft;
+            recordCell(st, kSoftLast, up);
+            return kStand;
         }
         if (c1 == c2 && hands != st.SplitsAllowed && hands != kMaxHands) {
             const int row = findRow(st, kSplitFirst, kSplitRows, c1);

@@ -187,7 +187,8 @@ void ComputeHandTotals(ProgramState& st, int side, int count);
 
 // The simulation's player: the PlayDecision for the current hand (after ComputeHandTotals for
 // it). Sets HandNote, HandIsBlackjack, AcesSplit, HandDoubled, HandStoodSoft and the recorded
-// strategy cell (StrategyCellRow, StrategyCellUpCard) as the strategy table says.
+// strategy cell (StrategyCellRow, StrategyCellUpCard) as the strategy table says. A blackjack
+// (two cards of soft 21, no split) stands whatever the table says, in the cell of row 50.
 int DecidePlay(ProgramState& st);
 
 // The interactive window's lookup of the strategy cell a standing hand falls into (after

@@ -84,6 +84,26 @@ TEST(PlayRound, StackedRounds) {
     }
 }
 
+// A blackjack stands whatever its row says: a soft-21 row of "Y" (and, without a soft-21 row, the
+// hard-11 row's "Y") would otherwise draw to it, and the drawn hand would still be paid as one.
+TEST(PlayRound, BlackjackStandsWhateverItsRowSays) {
+    for (const bool withoutSoftRow : {false, true}) {
+        SCOPED_TRACE(withoutSoftRow ? "no soft-21 row" : "soft-21 row of Y");
+        Table t(2);
+        t.st.StrategyRowCells[50] = "YYYYYYYYYY";
+        if (withoutSoftRow) t.st.StrategyRowKeys[50] = 99;
+        bjtest::stackShoe(t.st, 2, {1, 10, 10, 7, 5});
+        bj::PlayRound(t.st, t.ctx);
+        EXPECT_EQ(t.st.HandCardCounts[1], 2);
+        EXPECT_EQ(t.st.HandBlackjackFlags[1], 1);
+        EXPECT_EQ(t.st.HandSoftStandFlags[1], 0);
+        EXPECT_EQ(t.st.HandOutcomeTexts[1], "Hand Wins");
+        EXPECT_DOUBLE_EQ(t.st.PlayerBankroll, 407.5);
+        EXPECT_EQ(t.st.StrategyCellHands[7][50], 1);
+        expectWholeShoe(t.st);
+    }
+}
+
 TEST(PlayRound, WhatTheWindowIsAskedToShow) {
     Table t(2);
     bjtest::stackShoe(t.st, 2, {6, 10, 5, 7});  // 11 doubles, draws a ten, dealer 17
