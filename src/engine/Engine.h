@@ -206,6 +206,45 @@ void ClearRoundRecords(ProgramState& st);
 // bet; everything dealt or skipped is in the discard tray when it returns.
 void PlayRound(ProgramState& st, EngineContext& ctx);
 
+// ---- The round's steps ------------------------------------------------------------------------
+// PlayRound is made of these steps; the interactive table's buttons take them one at a time, with
+// the user deciding in between.
+
+// The opening deal: CurrentHand and HandsInPlay := 1, the money before the round (action 1),
+// DealerCardCount := 0, SplitHands := 1; the seat count; the player's first card, the other seats'
+// cards, the hole card, the player's second card (PlayerCardCount := 2), in the simulation the
+// other seats' cards again, the up card (DealerCardCount := 2); then ClearRoundRecords.
+void DealOpeningCards(ProgramState& st, EngineContext& ctx);
+
+// A hand's draw: PlayerCardCount + 1 and a card there for the current hand. Returns its value.
+int DrawPlayerCard(ProgramState& st, EngineContext& ctx);
+
+// Splits the current hand: HandWasSplit := 1, SplitHands and HandsInPlay + 1; the new hand (the
+// last) gets the current hand's second card with its faces, that card's totals and a card count
+// of 1; PlayerCardCount := 1, so the current hand's next draw is its new second card.
+void SplitHand(ProgramState& st);
+
+// The next split hand: its blackjack, doubled and soft-stand flags cleared, CurrentHand + 1,
+// PlayerCardCount := 1 (its next draw is its second card).
+void NextSplitHand(ProgramState& st);
+
+// Stores the current hand: its totals (HardTotal, SoftTotal), flags and card count into the
+// per-hand records of CurrentHand.
+void StoreHand(ProgramState& st);
+
+// The dealer's stop rule on HardTotal and SoftTotal: he stands on hard 17 or more and on soft 17
+// (rule 0, "Soft 17", and any rule other than 1) or soft 18 (rule 1, "Hard 17") or more.
+bool DealerStands(const ProgramState& st);
+
+// The interactive table's dealer's turn: PlayerTurnOver := 1, one card skipped, the dealer's
+// hand shown with its hole card; a blackjack of his ends it, as do hands that have all busted;
+// otherwise he draws by his stop rule, each card shown with the percent of the shoe used.
+void PlayDealersTurn(ProgramState& st, EngineContext& ctx);
+
+// The end of a round: the dealer's totals, DetermineOutcomes and SettleHands (in the simulation
+// ComputeNextBet), the table's cards to the tray, the money after the round (action 8).
+void EndRound(ProgramState& st, EngineContext& ctx);
+
 // ---- Outcomes, settlement and run statistics --------------------------------------------------
 
 // Judges hands 1 .. HandsInPlay against the dealer's totals (HardTotal, SoftTotal must hold them):

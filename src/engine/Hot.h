@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/Check.h"
 #include "engine/Engine.h"
@@ -124,14 +125,39 @@ struct Dealing {
         return v;
     }
 
-    // The simulation's order of a dealer card's faces: picture (tens) then suit.
-    int dealer(int card) {
+    // A dealer card's faces: the simulation draws the picture (tens) then the suit, the
+    // interactive table the suit then the picture.
+    int dealer(int card, PlayWindow window = PlayWindow::Simulation) {
         const int v = take();
         st.DealerCards[card] = v;
-        drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
+        if (window == PlayWindow::Simulation) {
+            drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
+        } else {
+            st.DealerCardSuits[card] = 1 + drawBelow(rng, 4);
+            if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(rng, 4);
+        }
         return v;
     }
 };
+
+// Runs f(deal) on a Dealing of the state and the context's generator, then writes both back: a
+// single step of the interactive table.
+template <class F>
+inline decltype(auto) withDealing(ProgramState& st, EngineContext& ctx, F f) {
+    Dealing deal(st, ctx.rng);
+    auto done = [&] {
+        deal.sync();
+        ctx.rng = deal.rng;
+    };
+    if constexpr (std::is_void_v<decltype(f(deal))>) {
+        f(deal);
+        done();
+    } else {
+        const auto result = f(deal);
+        done();
+        return result;
+    }
+}
 
 inline int drawSeatCount(const ProgramState& st, Random& rng) {
     int s = 1 + drawBelow(rng, 8);

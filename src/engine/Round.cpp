@@ -79,7 +79,98 @@ struct TableCards {
     st.PlayerCardCount = st.HandCardCounts[1];
 }
 
-void storeHand(ProgramState& st) {
+// Keeps nothing: the interactive table's cards go back to the tray through CollectDiscards.
+struct NoTableCards {
+    void player(int, int, int) {}
+    void dealerCard(int, int) {}
+};
+
+// ---- The steps of a round, for both play windows ----------------------------------------------
+
+// What a round starts from: one hand, no dealer card, no split; the money before the round shown.
+inline void beginRound(ProgramState& st, TableDisplay& display) {
+    st.CurrentHand = 1;
+    st.HandsInPlay = 1;
+    display.UpdateTableDisplay(kShowPreviousMoney);
+    st.DealerCardCount = 0;
+    st.SplitHands = 1;
+}
+
+// The cards of the opening deal and the seats' count.
+struct Opening {
+    int seats;
+    detail::Count player, dealer;
+};
+
+// The opening deal: the seats, then the player's first card, the other seats' cards, the hole
+// card, the player's second card, (in the simulation the other seats' cards again,) the up card;
+// then the round's records are cleared.
+template <class Table>
+[[gnu::always_inline]] inline Opening dealOpeningCards(ProgramState& st, detail::Dealing& deal, Table& table,
+                                                       PlayWindow window) {
+    Opening o;
+    o.seats = detail::drawSeatCount(st, deal.rng);
+    auto player = [&](int card) {
+        const int v = deal.player(card, 1);
+        table.player(card, 1, v);
+        return v;
+    };
+    auto dealer = [&](int card) {
+        const int v = deal.dealer(card, window);
+        table.dealerCard(card, v);
+        return v;
+    };
+    const int p1 = player(1);
+    deal.skip(o.seats - 1);
+    const int d1 = dealer(1);
+    o.player.set(p1, player(2));
+    st.PlayerCardCount = 2;
+    if (window == PlayWindow::Simulation) deal.skip(o.seats - 1);
+    o.dealer.set(d1, dealer(2));
+    st.DealerCardCount = 2;
+    ClearRoundRecords(st);
+    return o;
+}
+
+// A hand's draw: one more card for the current hand. Returns its value.
+template <class Table>
+[[gnu::always_inline]] inline int drawCard(ProgramState& st, detail::Dealing& deal, Table& table) {
+    const int card = ++st.PlayerCardCount, hand = st.CurrentHand;
+    const int v = deal.player(card, hand);
+    table.player(card, hand, v);
+    return v;
+}
+
+// The split of the current hand: the new hand, behind the last, starts with the current hand's
+// second card (with its faces), and the current hand keeps its first card and waits for a new
+// second one.
+template <class Table>
+inline void splitHand(ProgramState& st, Table& table) {
+    st.HandWasSplit = 1;
+    ++st.SplitHands;
+    ++st.HandsInPlay;
+    const int cur = st.CurrentHand, nh = st.HandsInPlay;
+    const int moved = st.HandCards[2][cur];
+    st.HandCards[1][nh] = moved;
+    table.player(1, nh, moved);
+    if (moved == 10) st.HandCardPictures[1][nh] = st.HandCardPictures[2][cur];
+    st.HandCardSuits[1][nh] = st.HandCardSuits[2][cur];
+    st.HandHardTotals[nh] = moved;
+    st.HandSoftTotals[nh] = moved == 1 ? 11 : moved;
+    st.HandCardCounts[nh] = 1;
+    st.PlayerCardCount = 1;
+}
+
+// The next split hand becomes current, with its one card; its flags start clear.
+inline void nextHand(ProgramState& st) {
+    st.HandIsBlackjack = 0;
+    st.HandDoubled = 0;
+    st.HandStoodSoft = 0;
+    ++st.CurrentHand;
+    st.PlayerCardCount = 1;
+}
+
+inline void storeHand(ProgramState& st) {
     const int h = st.CurrentHand;
     st.HandHardTotals[h] = st.HardTotal;
     st.HandSoftTotals[h] = st.SoftTotal;
@@ -89,33 +180,46 @@ void storeHand(ProgramState& st) {
     st.HandCardCounts[h] = st.PlayerCardCount;
 }
 
-// The split of the current hand; `count` follows the current hand's new cards.
-[[gnu::always_inline]] inline void splitHand(ProgramState& st, EngineContext& ctx, detail::Dealing& deal, TableCards& table,
-                                             bool cardDisplay, detail::Count& count) {
-    SimulationControls* sim = ctx.simulation;
-    if (cardDisplay && sim) sim->ShowHandSplit(NumberText(st.CurrentHand).view());
-    st.HandWasSplit = 1;
-    ++st.SplitHands;
-    ++st.HandsInPlay;
-    if (sim) {
-        char text[40];
-        const auto end = std::to_chars(text, text + 16, st.SplitHands).ptr;
+// Whether every stored hand has busted (then the dealer draws nothing).
+inline bool allHandsBusted(const ProgramState& st) {
+    bool busted = true;
+    for (int h = 1; h <= st.HandsInPlay; ++h)
+        if (st.HandHardTotals[h] <= 21) busted = false;
+    return busted;
+}
+
+// A dealer blackjack: two cards of soft 21 (after ComputeHandTotals for the dealer).
+inline bool dealerBlackjack(const ProgramState& st) { return st.SoftTotal == 21 && st.DealerCardCount == 2; }
+
+// The split's text for the split label: "2 hand split".
+struct SplitCountText {
+    char text[40];
+    std::size_t len;
+    explicit SplitCountText(int splitHands) {
+        const auto end = std::to_chars(text, text + 16, splitHands).ptr;
         constexpr std::string_view suffix = " hand split";
         suffix.copy(end, suffix.size());
-        sim->ShowSplitCount(std::string_view(text, static_cast<std::size_t>(end - text) + suffix.size()), cardDisplay);
+        len = static_cast<std::size_t>(end - text) + suffix.size();
     }
-    // The new hand starts with the current hand's second card, with its faces.
-    const int cur = st.CurrentHand, nh = st.HandsInPlay;
-    const int moved = st.HandCards[2][cur];
-    st.HandCards[1][nh] = moved;
-    table.player(1, nh, moved);
-    if (moved == 10) st.HandCardPictures[1][nh] = st.HandCardPictures[2][cur];
-    st.HandCardSuits[1][nh] = st.HandCardSuits[2][cur];
-    const int v = deal.player(2, cur);
-    table.player(2, cur, v);
-    count.set(st.HandCards[1][cur], v);
-    deal.sync();
-    ctx.display.ShowPercentOfShoeUsed();
+    std::string_view view() const { return {text, len}; }
+};
+
+// The end of a round (after the dealer's play, his totals in HardTotal and SoftTotal): every
+// hand judged and settled, in the simulation the next bet, the table's cards to the tray and the
+// money after the round shown.
+template <class CollectTable>
+[[gnu::always_inline]] inline void endRound(ProgramState& st, TableDisplay& display, PlayWindow window,
+                                            bool showOutcomes, CollectTable collectTable) {
+    const bool simulation = window == PlayWindow::Simulation;
+    if (simulation && !showOutcomes && (st.DealerHasBlackjack != 1 || st.HandsInPlay == 1)) {
+        detail::judgeAndSettle(st);
+    } else {
+        detail::determineOutcomes(st, display, showOutcomes);
+        detail::settleHands(st);
+    }
+    if (simulation) detail::computeNextBet(st, display);
+    collectTable();
+    display.UpdateTableDisplay(kShowCurrentMoney);
 }
 
 }  // namespace
@@ -138,6 +242,60 @@ void ClearRoundRecords(ProgramState& st) {
     }
 }
 
+// ---- The round's steps for the interactive table ----------------------------------------------
+
+void DealOpeningCards(ProgramState& st, EngineContext& ctx) {
+    beginRound(st, ctx.display);
+    detail::withDealing(st, ctx, [&](detail::Dealing& deal) {
+        NoTableCards table;
+        dealOpeningCards(st, deal, table, ctx.window);
+    });
+}
+
+int DrawPlayerCard(ProgramState& st, EngineContext& ctx) {
+    return detail::withDealing(st, ctx, [&](detail::Dealing& deal) {
+        NoTableCards table;
+        return drawCard(st, deal, table);
+    });
+}
+
+void SplitHand(ProgramState& st) {
+    NoTableCards table;
+    splitHand(st, table);
+}
+
+void NextSplitHand(ProgramState& st) { nextHand(st); }
+
+void StoreHand(ProgramState& st) { storeHand(st); }
+
+bool DealerStands(const ProgramState& st) { return dealerStands(st.HardTotal, st.SoftTotal, st.DealerStopRule); }
+
+void PlayDealersTurn(ProgramState& st, EngineContext& ctx) {
+    st.PlayerTurnOver = 1;
+    SkipCards(st, ctx, 1);
+    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+    ctx.display.UpdateTableDisplay(kShowDealerHand);
+    if (dealerBlackjack(st)) {
+        st.DealerHasBlackjack = 1;
+        return;
+    }
+    if (allHandsBusted(st)) return;
+    // The dealer's hand holds at most 15 cards (his stop rules end it long before).
+    while (!DealerStands(st) && st.DealerCardCount < kMaxCards) {
+        ++st.DealerCardCount;
+        DealDealerCard(st, ctx, st.DealerCardCount);
+        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+        ctx.display.UpdateTableDisplay(kShowDealerHand);
+        ShowPercentOfShoeUsed(ctx);
+    }
+}
+
+void EndRound(ProgramState& st, EngineContext& ctx) {
+    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+    endRound(st, ctx.display, ctx.window, ctx.window == PlayWindow::Interactive || st.CardDisplayEnabled == 1,
+             [&] { CollectDiscards(st, kTableCards); });
+}
+
 namespace {
 
 // The round after the simulation window's start-of-round calls, written once with the card display
@@ -148,11 +306,7 @@ void playRound(ProgramState& st, EngineContext& ctx) {
     TableDisplay& display = ctx.display;
     SimulationControls* sim = ctx.simulation;
 
-    st.CurrentHand = 1;
-    st.HandsInPlay = 1;
-    display.UpdateTableDisplay(kShowPreviousMoney);
-    st.DealerCardCount = 0;
-    st.SplitHands = 1;
+    beginRound(st, display);
 
     // The round deals from the shoe through a Dealing, with its own copy of the generator, and
     // writes the shoe back before every call out. From here on the window's callbacks only read
@@ -165,36 +319,17 @@ void playRound(ProgramState& st, EngineContext& ctx) {
     };
     TableCards table;
     table.clearDealerTail();
-    auto player = [&](int card, int hand) {
-        const int v = deal.player(card, hand);
-        table.player(card, hand, v);
-        return v;
-    };
-    auto dealerCard = [&](int card) {
-        const int v = deal.dealer(card);
-        table.dealerCard(card, v);
-        return v;
-    };
-    const int seats = detail::drawSeatCount(st, deal.rng);
 
     // The totals of the current hand and of the dealer are kept as the cards come.
-    detail::Count count, dealer;
-    const int p1 = player(1, 1);
-    deal.skip(seats - 1);
-    const int d1 = dealerCard(1);
-    count.set(p1, player(2, 1));
-    st.PlayerCardCount = 2;
-    deal.skip(seats - 1);
-    dealer.set(d1, dealerCard(2));
+    const Opening opening = dealOpeningCards(st, deal, table, PlayWindow::Simulation);
+    const int seats = opening.seats;
+    detail::Count count = opening.player, dealer = opening.dealer;
     // The dealer's peek: with an ace and a ten his blackjack ends every hand before its decision
     // is carried out (there is then one hand: nothing is split).
     const bool peek = dealerShowsAceAndTen(st);
 
     showPercent();
     if (cardDisplay) display.UpdateTableDisplay(kHideCards);
-
-    st.DealerCardCount = 2;
-    ClearRoundRecords(st);
 
     // The player's hands, in order; split hands are added behind the last.
     for (;;) {
@@ -210,15 +345,18 @@ void playRound(ProgramState& st, EngineContext& ctx) {
                 if (cardDisplay && sim && (st.HandDoubled == 1 || st.HandStoodSoft == 1))
                     sim->ShowStrategyNote(st.HandDoubled == 1 ? "Double Down" : "Soft");
                 if (decision == kSplit) {
-                    splitHand(st, ctx, deal, table, cardDisplay, count);
+                    if (cardDisplay && sim) sim->ShowHandSplit(NumberText(st.CurrentHand).view());
+                    splitHand(st, table);
+                    if (sim) sim->ShowSplitCount(SplitCountText(st.SplitHands).view(), cardDisplay);
+                    count.set(st.HandCards[1][st.CurrentHand], drawCard(st, deal, table));
+                    showPercent();
                     continue;
                 }
                 if (decision == kStand || st.PlayerCardCount >= kMaxCards) {
                     // A hand that holds the most cards a hand can hold stands.
                     handOver = true;
                 } else {
-                    ++st.PlayerCardCount;
-                    count.add(player(st.PlayerCardCount, st.CurrentHand));
+                    count.add(drawCard(st, deal, table));
                     showPercent();
                     continue;
                 }
@@ -229,12 +367,8 @@ void playRound(ProgramState& st, EngineContext& ctx) {
         storeHand(st);
         if (st.HandsInPlay > st.CurrentHand) {
             st.HandWasSplit = 0;
-            st.HandDoubled = 0;
-            st.HandIsBlackjack = 0;
-            st.HandStoodSoft = 0;
-            ++st.CurrentHand;
-            st.PlayerCardCount = 2;
-            count.set(st.HandCards[1][st.CurrentHand], player(2, st.CurrentHand));
+            nextHand(st);
+            count.set(st.HandCards[1][st.CurrentHand], drawCard(st, deal, table));
             showPercent();
             continue;
         }
@@ -245,9 +379,7 @@ void playRound(ProgramState& st, EngineContext& ctx) {
     // whether all of them busted is the same at every pass, and each pass's walk over them leaves
     // the last hand current (the dealer's totals replace its totals).
     const int hands = st.HandsInPlay;
-    bool allBusted = true;
-    for (int h = 1; h <= hands; ++h)
-        if (st.HandHardTotals[h] <= 21) allBusted = false;
+    const bool allBusted = allHandsBusted(st);
     st.CurrentHand = hands;
     st.PlayerCardCount = st.HandCardCounts[hands];
     const int stopRule = st.DealerStopRule;
@@ -256,27 +388,21 @@ void playRound(ProgramState& st, EngineContext& ctx) {
         detail::setTotals(st, dealer.hard, dealer.ace);
         showPercent();
         if (cardDisplay) display.UpdateTableDisplay(kShowDealerHand);
-        if (st.SoftTotal == 21 && st.DealerCardCount == 2) {
+        if (dealerBlackjack(st)) {
             if (cardDisplay) display.UpdateTableDisplay(kDealerBlackjackNothing);
             st.DealerHasBlackjack = 1;
         }
         if (allBusted || st.DealerHasBlackjack == 1 || dealerStands(st.HardTotal, st.SoftTotal, stopRule)) break;
         ++st.DealerCardCount;
-        dealer.add(dealerCard(st.DealerCardCount));
+        const int v = deal.dealer(st.DealerCardCount);
+        table.dealerCard(st.DealerCardCount, v);
+        dealer.add(v);
     }
 
     deal.sync();
     ctx.rng = deal.rng;
-    const bool showOutcomes = ctx.window == PlayWindow::Interactive || cardDisplay;
-    if (!showOutcomes && (st.DealerHasBlackjack != 1 || hands == 1)) {
-        detail::judgeAndSettle(st);
-    } else {
-        detail::determineOutcomes(st, display, showOutcomes);
-        detail::settleHands(st);
-    }
-    detail::computeNextBet(st, display);
-    collectTable(st, table, deal.whole);
-    display.UpdateTableDisplay(kShowCurrentMoney);
+    endRound(st, display, PlayWindow::Simulation, ctx.window == PlayWindow::Interactive || cardDisplay,
+             [&] { collectTable(st, table, deal.whole); });
 
     if (cardDisplay && st.SplitHands > 1 && sim) sim->ReviewSplitHands();
 }

@@ -351,18 +351,11 @@ void ShowPercentOfShoeUsed(EngineContext& ctx) { ctx.display.ShowPercentOfShoeUs
 
 // The single steps for the interactive table: each deals through a Dealing of its own.
 int TakeCard(ProgramState& st, EngineContext& ctx) {
-    detail::Dealing deal(st, ctx.rng);
-    const int v = deal.take();
-    deal.sync();
-    ctx.rng = deal.rng;
-    return v;
+    return detail::withDealing(st, ctx, [](detail::Dealing& deal) { return deal.take(); });
 }
 
 void SkipCards(ProgramState& st, EngineContext& ctx, int count) {
-    detail::Dealing deal(st, ctx.rng);
-    deal.skip(count);
-    deal.sync();
-    ctx.rng = deal.rng;
+    detail::withDealing(st, ctx, [count](detail::Dealing& deal) { deal.skip(count); });
 }
 
 void BurnCard(ProgramState& st) {
@@ -372,28 +365,11 @@ void BurnCard(ProgramState& st) {
 }
 
 int DealPlayerCard(ProgramState& st, EngineContext& ctx, int card, int hand) {
-    detail::Dealing deal(st, ctx.rng);
-    const int v = deal.player(card, hand);
-    deal.sync();
-    ctx.rng = deal.rng;
-    return v;
+    return detail::withDealing(st, ctx, [=](detail::Dealing& deal) { return deal.player(card, hand); });
 }
 
 int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
-    detail::Dealing deal(st, ctx.rng);
-    int v;
-    if (ctx.window != PlayWindow::Interactive) {
-        v = deal.dealer(card);
-    } else {
-        // The interactive table draws a dealer card's suit first.
-        v = deal.take();
-        st.DealerCards[card] = v;
-        st.DealerCardSuits[card] = 1 + drawBelow(deal.rng, 4);
-        if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(deal.rng, 4);
-    }
-    deal.sync();
-    ctx.rng = deal.rng;
-    return v;
+    return detail::withDealing(st, ctx, [&](detail::Dealing& deal) { return deal.dealer(card, ctx.window); });
 }
 
 int DrawSeatCount(ProgramState& st, EngineContext& ctx) { return detail::drawSeatCount(st, ctx.rng); }

@@ -44,6 +44,13 @@ void button(tk::CommandButton& b, int left, int top, int width, int height, cons
     b.setCaption(caption);
 }
 
+// Stores the current hand as it stands, with the strategy cell it falls into unless it busted.
+void storeStandingHand(ProgramState& st) {
+    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+    StoreHand(st);
+    if (st.HandBusted != 1) FindStrategyCell(st);
+}
+
 }  // namespace
 
 // The engine's view of this window: its table, and the clock for the interactive reseeds.
@@ -369,26 +376,12 @@ void frmInteractive::comDeal_Click() {
     scrHandSplit.setVisible(false);
 
     draw(kHideCards);
-    st.CurrentHand = 1;
-    st.HandsInPlay = 1;
     // The stake is the next bet as the window shows it.
     if (const auto bet = parseLayoutNumber(GbetNext.caption())) st.CurrentBet = *bet;
-    draw(kShowPreviousMoney);
-    st.SplitHands = 1;
-    st.DealerCardCount = 0;
-
-    const int seats = DrawSeatCount(st, ctx);
-    DealPlayerCard(st, ctx, 1, 1);
-    SkipCards(st, ctx, seats - 1);
-    DealDealerCard(st, ctx, 1);
-    DealPlayerCard(st, ctx, 2, 1);
-    st.PlayerCardCount = 2;
+    DealOpeningCards(st, ctx);
     comSplit.setEnabled(st.HandCards[1][1] == st.HandCards[2][1]);
-    DealDealerCard(st, ctx, 2);
-    st.DealerCardCount = 2;
 
     st.HandBusted = 0;
-    ClearRoundRecords(st);
     st.HandNote.clear();
     st.HandOutcomeTexts[1].clear();
     st.ActiveHand = 1;
@@ -418,8 +411,7 @@ void frmInteractive::comHit_Click() {
     if (st.PlayerCardCount >= kMaxCards) return;
     const int h = st.CurrentHand;
     txtHandCount.setVisible(false);
-    ++st.PlayerCardCount;
-    DealPlayerCard(st, engine_->ctx, st.PlayerCardCount, h);
+    DrawPlayerCard(st, engine_->ctx);
     ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
     draw(kShowPlayerHand);
     st.HandHardTotals[h] = st.HardTotal;
@@ -443,24 +435,10 @@ void frmInteractive::comSplit_Click() {
     ProgramState& st = state();
     // The casino's limit (11 is unlimited: the round's 15 hands).
     if ((st.SplitsAllowed < 11 && st.HandsInPlay >= st.SplitsAllowed) || st.HandsInPlay >= kMaxHands) return;
-    st.HandWasSplit = 1;
-    ++st.SplitHands;
-    ++st.HandsInPlay;
+    SplitHand(st);
     lblSplit.setCaption(formatNumber(st.SplitHands, "0") + " hand split");
     lblSplit.setVisible(true);
-
-    const int h = st.CurrentHand;
-    const int n = st.HandsInPlay;
-    const int card = st.HandCards[2][h];
-    st.HandCards[1][n] = card;
-    if (card == 10) st.HandCardPictures[1][n] = st.HandCardPictures[2][h];
-    st.HandCardSuits[1][n] = st.HandCardSuits[2][h];
-    st.HandHardTotals[n] = card;
-    st.HandSoftTotals[n] = card == 1 ? 11 : card;
-    st.HandCardCounts[n] = 1;
-
-    st.PlayerCardCount = 1;
-    comHit_Click();
+    comHit_Click();  // the current hand's new second card
     lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
     lblHandSplit.setVisible(true);
     scrHandSplit.setVisible(true);
@@ -472,29 +450,11 @@ void frmInteractive::comSplit_Click() {
 
 void frmInteractive::comStay_Click() {
     ProgramState& st = state();
-    EngineContext& ctx = engine_->ctx;
-
-    // Stores the current hand as it stands.
-    auto storeHand = [&st] {
-        const int h = st.CurrentHand;
-        ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
-        st.HandHardTotals[h] = st.HardTotal;
-        st.HandSoftTotals[h] = st.SoftTotal;
-        st.HandBlackjackFlags[h] = st.HandIsBlackjack;
-        st.HandDoubledFlags[h] = st.HandDoubled;
-        st.HandSoftStandFlags[h] = st.HandStoodSoft;
-        st.HandCardCounts[h] = st.PlayerCardCount;
-        if (st.HandBusted != 1) FindStrategyCell(st);
-    };
-    storeHand();
+    storeStandingHand(st);
 
     if (st.CurrentHand < st.HandsInPlay && st.AcesSplit == 0 && st.HandWasSplit == 1) {
-        st.HandIsBlackjack = 0;
-        st.HandDoubled = 0;
-        st.HandStoodSoft = 0;
-        st.PlayerCardCount = 1;
+        NextSplitHand(st);
         st.HandNote.clear();
-        ++st.CurrentHand;
         lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
         for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
         st.ActiveHand = st.CurrentHand;
@@ -506,59 +466,19 @@ void frmInteractive::comStay_Click() {
 
     // Split aces: the second ace takes its one card too.
     if (st.AcesSplit == 1 && st.CurrentHand < st.HandsInPlay) {
-        ++st.CurrentHand;
-        st.PlayerCardCount = 1;
+        NextSplitHand(st);
         comHit_Click();
-        storeHand();
+        storeStandingHand(st);
     }
 
-    // The dealer's turn.
-    st.PlayerTurnOver = 1;
-    SkipCards(st, ctx, 1);
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-    draw(kShowDealerHand);
-    if (st.DealerCardCount == 2 && st.SoftTotal == 21) {
-        st.DealerHasBlackjack = 1;
-        EndRound();
-        return;
-    }
-    bool handStanding = false;
-    for (st.CurrentHand = 1; st.CurrentHand <= st.HandsInPlay; ++st.CurrentHand) {
-        st.PlayerCardCount = st.HandCardCounts[st.CurrentHand];
-        ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
-        if (st.HardTotal < 22) {
-            handStanding = true;
-            break;
-        }
-    }
-    if (!handStanding) {
-        EndRound();  // every hand busted: the dealer draws nothing
-        return;
-    }
-    // A stop rule other than 1 plays as 0 ("Soft 17").
-    while (true) {
-        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-        if (st.DealerHasBlackjack == 1) break;
-        if (st.DealerStopRule == 1 ? (st.SoftTotal > 17 || st.HardTotal > 16) : (st.SoftTotal > 16 || st.HardTotal > 16))
-            break;
-        if (st.DealerCardCount >= kMaxCards) break;
-        ++st.DealerCardCount;
-        DealDealerCard(st, ctx, st.DealerCardCount);
-        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-        draw(kShowDealerHand);
-        showPercentOfShoeUsed();
-    }
+    PlayDealersTurn(st, engine_->ctx);
     EndRound();
 }
 
 void frmInteractive::EndRound() {
     ProgramState& st = state();
     EngineContext& ctx = engine_->ctx;
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-    DetermineOutcomes(st, ctx);
-    SettleHands(st);
-    CollectDiscards(st, kTableCards);
-    draw(kShowCurrentMoney);
+    bj::EndRound(st, ctx);
     comDeal.setEnabled(true);
     comSplit.setEnabled(false);
     comDD.setEnabled(false);
