@@ -1,17 +1,19 @@
 #pragma once
 
-// The hand engine: the shoe, hand totals and the playing decision, a whole simulated round,
-// outcomes and settlement, the betting progression, the run reset and the end-of-hand step.
+// The hand engine: the shoe, hand totals and the playing decision, a whole simulated round and
+// the round's steps that the interactive table takes one at a time, outcomes and settlement, the
+// betting progression, the run reset and the end-of-hand step.
 //
-// Every operation works on the one ProgramState and hands its results back through it (only
-// DecidePlay returns a value). What an operation needs beyond the state comes in an EngineContext:
+// Every operation works on the one ProgramState and leaves its results there; a few also return
+// what their caller asks of them next (a card's value, the decision, whether a limit holds, the
+// dealer's stop). What an operation needs beyond the state comes in an EngineContext:
 // the random source, the table display of the play window that asked, and - for the simulation
 // window - the few controls of its own that a round and the end-of-hand step set. The engine never
 // sees a control; a null display serves benchmarks.
 //
 // Both play windows use these operations. Where the two windows' forms differ (the run reset, the
-// reshuffle rule, when an outcome is shown, the order of a dealer card's faces) the context's
-// `window` says which form runs.
+// reshuffle rule, the opening deal's skips, when an outcome is shown, the order of a dealer card's
+// faces) the context's `window` says which form runs.
 
 #include <cstdint>
 #include <functional>

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cstring>
 
-#include "engine/Decide.h"
-#include "engine/Hot.h"
-#include "engine/Settle.h"
+#include "engine/Betting.h"
+#include "engine/Dealing.h"
+#include "engine/Decision.h"
+#include "engine/HandTotals.h"
+#include "engine/Settlement.h"
 
 namespace bj {
 
@@ -19,14 +21,6 @@ struct NumberText {
     explicit NumberText(long long v) : len(std::to_chars(buf, buf + sizeof buf, v).ptr - buf) {}
     std::string_view view() const { return {buf, len}; }
 };
-
-// Dealer cards ace and ten in either order (the peek), without a branch: of whole numbers only
-// {1, 10} have sum 11 and product 10 (also in unsigned arithmetic, where (a - 1)(a - 10) = 0
-// needs a = 1 or a = 10 because one factor is odd).
-inline bool dealerShowsAceAndTen(const ProgramState& st) {
-    const unsigned a = static_cast<unsigned>(st.DealerCards[1]), b = static_cast<unsigned>(st.DealerCards[2]);
-    return (a + b == 11u) & (a * b == 10u);
-}
 
 // Whether the dealer stands. A stop rule other than 1 plays as 0 ("Soft 17").
 inline bool dealerStands(int hard, int soft, int stopRule) {
@@ -210,14 +204,11 @@ struct SplitCountText {
 template <class CollectTable>
 [[gnu::always_inline]] inline void endRound(ProgramState& st, TableDisplay& display, PlayWindow window,
                                             bool showOutcomes, CollectTable collectTable) {
-    const bool simulation = window == PlayWindow::Simulation;
-    if (simulation && !showOutcomes && (st.DealerHasBlackjack != 1 || st.HandsInPlay == 1)) {
-        detail::judgeAndSettle(st);
-    } else {
-        detail::determineOutcomes(st, display, showOutcomes);
-        detail::settleHands(st);
-    }
-    if (simulation) detail::computeNextBet(st, display);
+    if (showOutcomes)
+        detail::judgeAndSettle<true>(st, display);
+    else
+        detail::judgeAndSettle<false>(st, display);
+    if (window == PlayWindow::Simulation) detail::computeNextBet(st, display);
     collectTable();
     display.UpdateTableDisplay(kShowCurrentMoney);
 }
@@ -298,113 +289,145 @@ void EndRound(ProgramState& st, EngineContext& ctx) {
 
 namespace {
 
-// The round after the simulation window's start-of-round calls, written once with the card display
-// and once without (it may be switched between rounds, never during one): the round without it
-// then tests nothing for it.
+// The simulated round after the simulation window's start-of-round calls, in its steps. It is
+// written once with the card display and once without (the display may be switched between
+// rounds, never during one): the round without it then tests nothing for it.
+//
+// The round deals from the shoe through a Dealing, with its own copy of the generator, and writes
+// the shoe back before every call out. The window's callbacks only read the state (they never
+// draw and change nothing), so what the round has read it need not read again: the totals of the
+// current hand and of the dealer are kept as the cards come.
 template <bool cardDisplay>
-void playRound(ProgramState& st, EngineContext& ctx) {
-    TableDisplay& display = ctx.display;
-    SimulationControls* sim = ctx.simulation;
+class SimulatedRound {
+public:
+    // The table's cards are held apart from the round's own values (an array among them would
+    // keep them all in memory).
+    SimulatedRound(ProgramState& st, EngineContext& ctx, TableCards& table)
+        : st_(st), ctx_(ctx), display_(ctx.display), sim_(ctx.simulation), deal_(st, ctx.rng), table_(table) {
+        table_.clearDealerTail();
+    }
 
-    beginRound(st, display);
+    [[gnu::always_inline]] void play() {
+        dealOpening();
+        playHands();
+        playDealer();
+        end();
+    }
 
-    // The round deals from the shoe through a Dealing, with its own copy of the generator, and
-    // writes the shoe back before every call out. From here on the window's callbacks only read
-    // the state (they never draw and change nothing), so what the round has read it need not
-    // read again.
-    detail::Dealing deal(st, ctx.rng);
-    auto showPercent = [&] {
-        deal.sync();
-        display.ShowPercentOfShoeUsed();
-    };
-    TableCards table;
-    table.clearDealerTail();
+private:
+    [[gnu::always_inline]] void showPercent() {
+        deal_.sync();
+        display_.ShowPercentOfShoeUsed();
+    }
 
-    // The totals of the current hand and of the dealer are kept as the cards come.
-    const Opening opening = dealOpeningCards(st, deal, table, PlayWindow::Simulation);
-    const int seats = opening.seats;
-    detail::Count count = opening.player, dealer = opening.dealer;
-    // The dealer's peek: with an ace and a ten his blackjack ends every hand before its decision
-    // is carried out (there is then one hand: nothing is split).
-    const bool peek = dealerShowsAceAndTen(st);
-
-    showPercent();
-    if (cardDisplay) display.UpdateTableDisplay(kHideCards);
+    [[gnu::always_inline]] void dealOpening() {
+        const Opening opening = dealOpeningCards(st_, deal_, table_, PlayWindow::Simulation);
+        seats_ = opening.seats;
+        hand_ = opening.player;
+        dealer_ = opening.dealer;
+        // The dealer's peek: with a blackjack (an ace and a ten-valued card) he ends every hand
+        // before its decision is carried out (there is then one hand: nothing is split).
+        peek_ = dealer_.hard == 11 && dealer_.ace;
+        showPercent();
+        if (cardDisplay) display_.UpdateTableDisplay(kHideCards);
+    }
 
     // The player's hands, in order; split hands are added behind the last.
-    for (;;) {
-        detail::setTotals(st, count.hard, count.ace);
-        if (cardDisplay) display.UpdateTableDisplay(kShowPlayerHand);
-        bool handOver = st.HandDoubled == 1 || st.AcesSplit == 1 || count.hard > 21;
-        if (!handOver) {
-            const int decision = detail::decidePlay(st);
-            if (peek) {
-                // The dealer's blackjack ends the hand; what DecidePlay set stays.
-                handOver = true;
-            } else {
-                if (cardDisplay && sim && (st.HandDoubled == 1 || st.HandStoodSoft == 1))
-                    sim->ShowStrategyNote(st.HandDoubled == 1 ? "Double Down" : "Soft");
-                if (decision == kSplit) {
-                    if (cardDisplay && sim) sim->ShowHandSplit(NumberText(st.CurrentHand).view());
-                    splitHand(st, table);
-                    if (sim) sim->ShowSplitCount(SplitCountText(st.SplitHands).view(), cardDisplay);
-                    count.set(st.HandCards[1][st.CurrentHand], drawCard(st, deal, table));
-                    showPercent();
-                    continue;
-                }
-                if (decision == kStand || st.PlayerCardCount >= kMaxCards) {
-                    // A hand that holds the most cards a hand can hold stands.
-                    handOver = true;
-                } else {
-                    count.add(drawCard(st, deal, table));
-                    showPercent();
-                    continue;
-                }
-            }
-        }
-        // End of the hand.
-        if (cardDisplay) display.UpdateTableDisplay(kEndOfHandNothing);
-        storeHand(st);
-        if (st.HandsInPlay > st.CurrentHand) {
-            st.HandWasSplit = 0;
-            nextHand(st);
-            count.set(st.HandCards[1][st.CurrentHand], drawCard(st, deal, table));
+    [[gnu::always_inline]] void playHands() {
+        for (;;) {
+            playHand();
+            if (cardDisplay) display_.UpdateTableDisplay(kEndOfHandNothing);
+            storeHand(st_);
+            if (st_.HandsInPlay <= st_.CurrentHand) return;
+            st_.HandWasSplit = 0;
+            nextHand(st_);
+            hand_.set(st_.HandCards[1][st_.CurrentHand], drawCard(st_, deal_, table_));
             showPercent();
-            continue;
         }
-        break;
+    }
+
+    // The current hand, from its evaluation to its end, by the strategy's decisions.
+    [[gnu::always_inline]] void playHand() {
+        for (;;) {
+            detail::setTotals(st_, hand_.hard, hand_.ace);
+            if (cardDisplay) display_.UpdateTableDisplay(kShowPlayerHand);
+            // A doubled hand has drawn its one card, split aces take one card each.
+            if (st_.HandDoubled == 1 || st_.AcesSplit == 1 || hand_.hard > 21) return;
+            const int decision = detail::decidePlay(st_);
+            // The dealer's blackjack ends the hand; what DecidePlay set stays.
+            if (peek_) return;
+            if (cardDisplay && sim_ && (st_.HandDoubled == 1 || st_.HandStoodSoft == 1))
+                sim_->ShowStrategyNote(st_.HandDoubled == 1 ? "Double Down" : "Soft");
+            if (decision == kSplit) {
+                split();
+                continue;
+            }
+            // A hand that holds the most cards a hand can hold stands.
+            if (decision == kStand || st_.PlayerCardCount >= kMaxCards) return;
+            hand_.add(drawCard(st_, deal_, table_));
+            showPercent();
+        }
+    }
+
+    [[gnu::always_inline]] void split() {
+        if (cardDisplay && sim_) sim_->ShowHandSplit(NumberText(st_.CurrentHand).view());
+        splitHand(st_, table_);
+        if (sim_) sim_->ShowSplitCount(SplitCountText(st_.SplitHands).view(), cardDisplay);
+        hand_.set(st_.HandCards[1][st_.CurrentHand], drawCard(st_, deal_, table_));
+        showPercent();
     }
 
     // The dealer; the other seats draw before each of his passes. The player's hands are done:
     // whether all of them busted is the same at every pass, and each pass's walk over them leaves
     // the last hand current (the dealer's totals replace its totals).
-    const int hands = st.HandsInPlay;
-    const bool allBusted = allHandsBusted(st);
-    st.CurrentHand = hands;
-    st.PlayerCardCount = st.HandCardCounts[hands];
-    const int stopRule = st.DealerStopRule;
-    for (;;) {
-        deal.skip(detail::drawBelow(deal.rng, 2 * seats) + 1);
-        detail::setTotals(st, dealer.hard, dealer.ace);
-        showPercent();
-        if (cardDisplay) display.UpdateTableDisplay(kShowDealerHand);
-        if (dealerBlackjack(st)) {
-            if (cardDisplay) display.UpdateTableDisplay(kDealerBlackjackNothing);
-            st.DealerHasBlackjack = 1;
+    [[gnu::always_inline]] void playDealer() {
+        const bool allBusted = allHandsBusted(st_);
+        const int hands = st_.HandsInPlay;
+        st_.CurrentHand = hands;
+        st_.PlayerCardCount = st_.HandCardCounts[hands];
+        const int stopRule = st_.DealerStopRule;
+        for (;;) {
+            deal_.skip(detail::drawBelow(deal_.rng, 2 * seats_) + 1);
+            detail::setTotals(st_, dealer_.hard, dealer_.ace);
+            showPercent();
+            if (cardDisplay) display_.UpdateTableDisplay(kShowDealerHand);
+            if (dealerBlackjack(st_)) {
+                if (cardDisplay) display_.UpdateTableDisplay(kDealerBlackjackNothing);
+                st_.DealerHasBlackjack = 1;
+            }
+            if (allBusted || st_.DealerHasBlackjack == 1 || dealerStands(st_.HardTotal, st_.SoftTotal, stopRule)) return;
+            const int card = ++st_.DealerCardCount;
+            const int v = deal_.dealer(card);
+            table_.dealerCard(card, v);
+            dealer_.add(v);
         }
-        if (allBusted || st.DealerHasBlackjack == 1 || dealerStands(st.HardTotal, st.SoftTotal, stopRule)) break;
-        ++st.DealerCardCount;
-        const int v = deal.dealer(st.DealerCardCount);
-        table.dealerCard(st.DealerCardCount, v);
-        dealer.add(v);
     }
 
-    deal.sync();
-    ctx.rng = deal.rng;
-    endRound(st, display, PlayWindow::Simulation, ctx.window == PlayWindow::Interactive || cardDisplay,
-             [&] { collectTable(st, table, deal.whole); });
+    [[gnu::always_inline]] void end() {
+        deal_.sync();
+        ctx_.rng = deal_.rng;
+        endRound(st_, display_, PlayWindow::Simulation, ctx_.window == PlayWindow::Interactive || cardDisplay,
+                 [this] { collectTable(st_, table_, deal_.whole); });
+        if (cardDisplay && st_.SplitHands > 1 && sim_) sim_->ReviewSplitHands();
+    }
 
-    if (cardDisplay && st.SplitHands > 1 && sim) sim->ReviewSplitHands();
+    ProgramState& st_;
+    EngineContext& ctx_;
+    TableDisplay& display_;
+    SimulationControls* sim_;
+    detail::Dealing deal_;
+    TableCards& table_;
+    int seats_ = 0;
+    bool peek_ = false;
+    detail::Count hand_, dealer_;
+};
+
+// One function for each form of the round.
+template <bool cardDisplay>
+[[gnu::noinline]] void playRound(ProgramState& st, EngineContext& ctx) {
+    beginRound(st, ctx.display);
+    TableCards table;
+    SimulatedRound<cardDisplay>(st, ctx, table).play();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Hot.h"
+#include "engine/Dealing.h"
 
 namespace bj {
 
@@ -84,8 +84,7 @@ namespace {
 
 inline bool reshuffleDue(const ProgramState& st) { return st.ShoeDeckCount < 4 || st.ShoePosition > st.CutCardPosition; }
 
-// The reshuffle itself, out of line: most rounds end without one, and their end-of-hand step then
-// saves no registers.
+// The reshuffle itself (most rounds end without one).
 [[gnu::noinline]] void reshuffle(ProgramState& st, EngineContext& ctx);
 
 [[gnu::noinline]] void showLimitsReached(EngineContext& ctx) { ctx.simulation->ShowLimitsReached(); }

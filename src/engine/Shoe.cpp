@@ -6,11 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/Hot.h"
+#include "engine/Dealing.h"
 
-#if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
 
 namespace bj {
 
@@ -24,17 +22,12 @@ inline int r5(Random& rng) { return drawBelow(rng, 5); }
 // The riffle's packets are short and many, and its buffers have room behind every packet, so this
 // saves a library call per packet.
 inline void copyInBlocks(int* to, const int* from, int n) {
-#if defined(__SSE2__)
     for (int i = 0; i < n; i += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
-#else
-    std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(n));
-#endif
 }
 
 // Reverses cards a[0 .. n-1] (n a multiple of 4, as every shoe is), four at a time from both ends.
 inline void reverseCards(int* a, int n) {
-#if defined(__SSE2__)
     int* lo = a;
     int* hi = a + n - 4;
     // Two blocks from each end at a time while four distinct blocks remain, then one.
@@ -57,16 +50,12 @@ inline void reverseCards(int* a, int n) {
     if (lo == hi)  // a middle block of four: reversed in place
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lo),
                          _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo)), 0x1B));
-#else
-    std::reverse(a, a + n);
-#endif
 }
 
 // Riffles packet p (first) with packet q into out, one card of each in turn; returns the count.
 // Works in blocks of four (see copyInBlocks): out needs room for six cards past the packet.
 inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
     const int common = std::min(np, nq);
-#if defined(__SSE2__)
     // Blocks of four pairs, two at a time, then the last one.
     int i = 0;
     for (; i + 4 < common; i += 8) {
@@ -85,12 +74,6 @@ inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(a, b));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(a, b));
     }
-#else
-    for (int i = 0; i < common; ++i) {
-        out[2 * i] = p[i];
-        out[2 * i + 1] = q[i];
-    }
-#endif
     // The rest of the longer packet follows (over the cards written past the pairs).
     const int c = 2 * common;
     if (np > common)
@@ -232,9 +215,7 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     int* areas[2] = {st.ShuffleWorkArea.data() + 1, st.ShuffleStub.data() + 1};
     const int* stub = nullptr;
     stubCount = 0;
-    // A packet's part for the shoe (k + 1 .. its cards) is copied once the next packet is riffled:
-    // read right after the riffle wrote it, and not in the blocks it was written in, it would wait
-    // for those stores to reach the cache.
+    // A packet's part for the shoe (k + 1 .. its cards) is copied once the next packet is riffled.
     const int* tail = nullptr;
     int tailCount = 0;
     for (int i = 0; i < packetCount; ++i) {
@@ -309,22 +290,7 @@ void CollectDiscards(ProgramState& st, int source) {
             for (int k = cards; k >= 1; --k) tray[++count] = st.HandCards[k][h];
         }
         const int dealer = std::min(st.DealerCardCount, full - count);
-#if defined(__SSE2__)
-        if (dealer >= 0 && dealer <= kMaxCards && count <= 52 * 8) {
-            // DealerCards(n .. 1): the sixteen places turned over at once, then one fixed-size copy
-            // (the cards past the n land beyond the tray's count, where nothing is read).
-            alignas(16) int turned[32] = {};
-            for (int i = 0; i < 16; i += 4) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.DealerCards.data() + i));
-                _mm_store_si128(reinterpret_cast<__m128i*>(turned + 12 - i), _mm_shuffle_epi32(v, 0x1B));
-            }
-            std::memcpy(tray + count + 1, turned + 15 - dealer, 16 * sizeof(int));
-            count += dealer;
-        } else
-#endif
-        {
-            for (int k = dealer; k >= 1; --k) tray[++count] = st.DealerCards[k];
-        }
+        for (int k = dealer; k >= 1; --k) tray[++count] = st.DealerCards[k];
         st.DiscardCount = count;
         // The walk leaves its counters behind: no hand, and hand 1's card count.
         st.CurrentHand = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The engine's small steps that a round repeats many times, inline so that a round is one piece
-// of straight code: a draw, taking and skipping cards, the faces of a dealt card, hand totals.
-// Internal to the engine; the public forms are in Engine.h.
+// Dealing from the shoe: a draw of the generator, taking and skipping cards, the faces of a
+// dealt card, the seats at the table. Inline, for a round deals many cards. Internal to the
+// engine; the public forms are in Engine.h.
 
 #include <algorithm>
 #include <cstdint>
@@ -33,14 +33,13 @@ inline void drawFaces(Random& rng, int v, int& picture, int& suit) {
     suit = 1 + drawBelow(rng, 4);
 }
 
-// Puts the discard tray's cards back into the end of the shoe (see TakeCard). The generator goes
-// in and comes back by value, so a round keeps its copy of it in registers.
+// Puts the discard tray's cards back into the end of the shoe (see TakeCard); the generator goes
+// in and comes back by value.
 [[nodiscard]] Random refillFromTray(ProgramState& st, Random rng);
 
-
-// The shoe as a round deals from it. The position, the tray's count and the generator are kept
-// here (in registers) while the round runs and written back to the state by sync(), which the
-// round calls before anything else may look at them; nothing the round calls changes them.
+// The shoe as a round deals from it: the position, the tray's count and the generator, written
+// back to the state by sync() before anything else may look at them (nothing the round calls
+// changes them).
 struct Dealing {
     ProgramState& st;
     Random rng;
@@ -165,41 +164,6 @@ inline int drawSeatCount(const ProgramState& st, Random& rng) {
     if (st.ShoeDeckCount == 3) s = 2;
     if (st.ShoeDeckCount == 4) s = 3;
     return s;
-}
-
-// HardTotal and SoftTotal of a hand of hard total `hard`, holding an ace or not.
-inline void setTotals(ProgramState& st, int hard, bool ace) {
-    st.HardTotal = hard;
-    const int soft = (hard + 10) * static_cast<int>(ace);
-    st.SoftTotal = soft > 21 ? 0 : soft;
-}
-
-// The running totals of a hand as its cards come: a round adds each card once instead of adding
-// the whole hand up again at every evaluation.
-struct Count {
-    int hard = 0;
-    bool ace = false;
-    void add(int v) {
-        hard += v;
-        ace |= v == 1;
-    }
-    void set(int a, int b) {
-        hard = a + b;
-        ace = (a == 1) | (b == 1);
-    }
-};
-
-inline void playerTotals(ProgramState& st, int count) {
-    const int h = st.CurrentHand;
-    Count c;
-    for (int k = 1; k <= count; ++k) c.add(st.HandCards[k][h]);
-    setTotals(st, c.hard, c.ace);
-}
-
-inline void dealerTotals(ProgramState& st, int count) {
-    Count c;
-    for (int k = 1; k <= count; ++k) c.add(st.DealerCards[k]);
-    setTotals(st, c.hard, c.ace);
 }
 
 }  // namespace bj::detail

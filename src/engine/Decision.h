@@ -1,16 +1,14 @@
 #pragma once
-// The playing decision by the strategy table, inline so that a simulated round decides without a
-// call and without reloading what it already holds. Internal to the engine; the public forms are
-// DecidePlay and FindStrategyCell in Engine.h.
+// The playing decision by the strategy table: split, double down, hit or stand, and the strategy
+// cell a hand counts in. Inline, for a round decides at every card. Internal to the engine; the
+// public forms are DecidePlay and FindStrategyCell in Engine.h.
 
 #include <bit>
 #include <string>
 
 #include "engine/Engine.h"
 
-#if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
 
 namespace bj::detail {
 
@@ -21,13 +19,11 @@ inline constexpr int kDoubleSoftFirst = 31, kDoubleSoftRows = 10;
 inline constexpr int kSoftFirst = 41, kSoftRows = 10, kSoftLast = 50;
 inline constexpr int kHardFirst = 51, kHardRows = 20;
 
-// The first row of the section's `count` rows from `first` (10 or 20) whose key is key; 0 when
-// none. The keys are compared four at a time and the results packed into one bit per row: a
-// decision looks up several sections, and a scan that stops at its row costs a mispredicted
-// branch each time.
+// The first row of the section's `count` rows from `first` (10 or 20) whose key is `key`; 0 when
+// none. All the section's keys are compared at once, one bit per row, and the lowest set bit is
+// the row.
 inline int findRow(const ProgramState& st, int first, int count, int key) {
     const int* keys = st.StrategyRowKeys.data() + first;
-#if defined(__SSE2__)
     // Rows past the section (at most two, still within the table) are read and masked off. A
     // comparison gives 0 or -1 per row, which packs to bytes unchanged.
     auto at = [&](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i)); };
@@ -45,11 +41,6 @@ inline int findRow(const ProgramState& st, int first, int count, int key) {
         mask = static_cast<unsigned>(_mm_movemask_epi8(lo)) | (static_cast<unsigned>(_mm_movemask_epi8(hi)) & 0xFu) << 16;
     }
     return mask != 0 ? first + std::countr_zero(mask) : 0;
-#else
-    for (int i = 0; i < count; ++i)
-        if (keys[i] == key) return first + i;
-    return 0;
-#endif
 }
 
 // The letter of row r for up card `up`; '\0' when the row is shorter (then it is neither "N" nor
@@ -67,10 +58,7 @@ inline void recordCell(ProgramState& st, int row, int up) {
 
 // DecidePlay (see Engine.h).
 [[gnu::always_inline]] inline int decidePlay(ProgramState& st) {
-    // HandNote is emptied here and written at most once below: an append of the literal is the
-    // same as assigning it, without the general assignment's overlap and length checks. Mostly it
-    // is empty already; a store through the string's characters could change any field as far as
-    // the compiler knows, and it would read them all again.
+    // HandNote says how the hand was played: "Double Down", "Soft" (a soft stand) or nothing.
     if (!st.HandNote.empty()) st.HandNote.clear();
     const int up = st.DealerCards[2];
     const int h = st.CurrentHand;
