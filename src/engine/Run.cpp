@@ -12,6 +12,41 @@ void seedFromClock(EngineContext& ctx) {
     if (ctx.seedFromClock) ctx.seedFromClock();
 }
 
+// Every counter, run, maximum, histogram and strategy-cell count of a run at 0.
+void clearRunStatistics(ProgramState& st) {
+    st.HandBusts = 0;
+    st.DealerBusts = 0;
+    st.HandWins = 0;
+    st.Pushes = 0;
+    st.DealerWins = 0;
+    st.DoubleDownHands = 0;
+    st.DoubleDownWins = 0;
+    st.SoftStandHands = 0;
+    st.SoftStandWins = 0;
+    st.TotalWins = 0;
+
+    st.Accumulator = 0;
+    st.MaxAccumulator = 0;
+    st.MaxNet = 0;
+    st.ConsecutiveLosses = 0;
+    st.ConsecutiveWins = 0;
+
+    st.TotalHands = 0;
+    st.MaxConsecutiveLosses = 0;
+    st.MaxConsecutiveWins = 0;
+    st.SplitHands = 0;
+
+    for (int card = 1; card <= 10; ++card)
+        for (int row = 1; row <= 70; ++row) {
+            st.StrategyCellWins[card][row] = 0;
+            st.StrategyCellHands[card][row] = 0;
+        }
+    for (int n = 1; n <= 10; ++n) {
+        st.LossStreakCounts[n] = 0;
+        st.WinStreakCounts[n] = 0;
+    }
+}
+
 }  // namespace
 
 void ResetRun(ProgramState& st, EngineContext& ctx) {
@@ -31,23 +66,6 @@ void ResetRun(ProgramState& st, EngineContext& ctx) {
     BurnCard(st);
     ctx.display.UpdateTableDisplay(kClearIndicator);
 
-    st.HandBusts = 0;
-    st.DealerBusts = 0;
-    st.HandWins = 0;
-    st.Pushes = 0;
-    st.DealerWins = 0;
-    st.DoubleDownHands = 0;
-    st.DoubleDownWins = 0;
-    st.SoftStandHands = 0;
-    st.SoftStandWins = 0;
-    st.TotalWins = 0;
-
-    st.Accumulator = 0;
-    st.MaxAccumulator = 0;
-    st.MaxNet = 0;
-    st.ConsecutiveLosses = 0;
-    st.ConsecutiveWins = 0;
-
     if (interactive) {
         st.CurrentBet = 5;
         st.PreviousUnitBet = 5;
@@ -59,20 +77,7 @@ void ResetRun(ProgramState& st, EngineContext& ctx) {
         st.PlayerBankroll = st.BuyIn;
     }
 
-    st.TotalHands = 0;
-    st.MaxConsecutiveLosses = 0;
-    st.MaxConsecutiveWins = 0;
-    st.SplitHands = 0;
-
-    for (int card = 1; card <= 10; ++card)
-        for (int row = 1; row <= 70; ++row) {
-            st.StrategyCellWins[card][row] = 0;
-            st.StrategyCellHands[card][row] = 0;
-        }
-    for (int n = 1; n <= 10; ++n) {
-        st.LossStreakCounts[n] = 0;
-        st.WinStreakCounts[n] = 0;
-    }
+    clearRunStatistics(st);
 }
 
 bool LimitReached(const ProgramState& st) {

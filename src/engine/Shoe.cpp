@@ -135,25 +135,27 @@ void newShoe(ProgramState& st, Random& rng, int decks) {
     finalCut(st, rng, decks, built);
 }
 
-// The riffle of the tray into the shoe. Its random choices (the packets' sizes and cuts) depend
-// on no card, so they are all drawn first, in their order, and then the final cut's; the cards
-// then move as the choices say, and each packet's part for the shoe goes straight to its place
-// after the final cut.
-void riffleTray(ProgramState& st, Random& rng, int decks) {
-    const int n = 52 * decks;
-    const int h = n / 2;
+// The riffle's packets: cards of the first pile (first of each pair) or of the second (second),
+// riffled with the stub of the packet before (the first packet: the two piles' fronts), cut at k.
+struct Packet {
+    int start, count;  // the pile's cards
+    bool firstPile;
+    int k;
+};
 
-    // The packets: cards of the first pile (first of each pair) or of the second (second), riffled
-    // with the stub of the packet before (the first packet: the two piles' fronts), cut at k.
-    struct Packet {
-        int start, count;  // the pile's cards
-        bool firstPile;
-        int k;
-    };
+struct RifflePackets {
     // A packet holds at least 48 of a pile's cards unless it is the pile's last: with 8 decks a
     // pile of 208 cards makes at most 5, and the riffle at most 9.
     std::array<Packet, 16> packets;
-    int packetCount = 0;
+    int count = 0;
+    int firstFromSecondPile = 0;  // the second pile's cards in the first packet
+};
+
+// The riffle's random choices, in their order: the packets' sizes and cuts for a tray of n cards
+// split into two piles of n / 2.
+RifflePackets drawRifflePackets(Random& rng, int n) {
+    const int h = n / 2;
+    RifflePackets r;
     int aEnd = 52 + r5(rng);
     aEnd -= r5(rng);
     if (aEnd > h) aEnd = h;
@@ -161,14 +163,14 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     bEnd -= r5(rng);
     if (bEnd > n) bEnd = n;
     // The first packet: the first pile's 1 .. aEnd with the second pile's h + 1 .. bEnd.
-    const int firstB = bEnd - h;
-    int size = aEnd + firstB;  // the riffled packet's cards
+    r.firstFromSecondPile = bEnd - h;
+    int size = aEnd + r.firstFromSecondPile;  // the riffled packet's cards
     {
         int k = size / 2 + r5(rng);
         k -= r5(rng);
-        packets[packetCount++] = {1, aEnd, true, k};
+        r.packets[r.count++] = {1, aEnd, true, k};
     }
-    int stubCount = packets[0].k;
+    int stubCount = r.packets[0].k;
     while (aEnd < h || bEnd < n) {
         if (aEnd < h) {
             const int aStart = aEnd + 1;
@@ -178,7 +180,7 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
             size = aEnd - aStart + 1 + stubCount;
             int k = size / 2 + r5(rng);
             k -= r5(rng);
-            packets[packetCount++] = {aStart, aEnd - aStart + 1, true, k};
+            r.packets[r.count++] = {aStart, aEnd - aStart + 1, true, k};
             stubCount = k;
         }
         if (aEnd >= h && bEnd >= n) break;
@@ -188,12 +190,17 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
         bEnd -= r5(rng);
         if (bEnd > n - 25) bEnd = n;
         size = stubCount + bEnd - bStart + 1;
-        packets[packetCount++] = {bStart, bEnd - bStart + 1, false, size / 2};
+        r.packets[r.count++] = {bStart, bEnd - bStart + 1, false, size / 2};
         stubCount = size / 2;
     }
-    const int c = drawCut(st, rng, decks);
+    return r;
+}
 
-    // Refilled-shoe position b goes to shoe position b - c + 1 (b >= c) or b + n - c + 1.
+// Riffles the tray's n cards by the packets into the shoe, each card straight to its place after
+// the final cut at c: refilled-shoe position b goes to shoe position b - c + 1 (b >= c) or
+// b + n - c + 1.
+void riffleByPackets(ProgramState& st, const RifflePackets& r, int n, int c) {
+    const int h = n / 2;
     int* shoe = st.Shoe.data();
     int filled = 0;
     auto toShoe = [&](const int* from, int count) {
@@ -214,16 +221,16 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     // last packet) stays where it is while the next packet is riffled.
     int* areas[2] = {st.ShuffleWorkArea.data() + 1, st.ShuffleStub.data() + 1};
     const int* stub = nullptr;
-    stubCount = 0;
+    int stubCount = 0;
     // A packet's part for the shoe (k + 1 .. its cards) is copied once the next packet is riffled.
     const int* tail = nullptr;
     int tailCount = 0;
-    for (int i = 0; i < packetCount; ++i) {
-        const Packet& p = packets[static_cast<std::size_t>(i)];
+    for (int i = 0; i < r.count; ++i) {
+        const Packet& p = r.packets[static_cast<std::size_t>(i)];
         int* packet = areas[i & 1];
         int cards;
         if (i == 0)
-            cards = riffle(tray + 1, p.count, tray + h + 1, firstB, packet);
+            cards = riffle(tray + 1, p.count, tray + h + 1, r.firstFromSecondPile, packet);
         else if (p.firstPile)
             cards = riffle(tray + p.start, p.count, stub, stubCount, packet);
         else
@@ -237,6 +244,15 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     }
     toShoe(tail, tailCount);
     toShoe(stub, stubCount);
+}
+
+// The riffle of the tray into the shoe: its random choices (the packets' sizes and cuts) depend
+// on no card, so they are all drawn first, then the final cut's; then the cards move.
+void riffleTray(ProgramState& st, Random& rng, int decks) {
+    const int n = 52 * decks;
+    const RifflePackets packets = drawRifflePackets(rng, n);
+    const int c = drawCut(st, rng, decks);
+    riffleByPackets(st, packets, n, c);
 }
 
 }  // namespace
