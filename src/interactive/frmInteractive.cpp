@@ -44,6 +44,28 @@ void button(tk::CommandButton& b, int left, int top, int width, int height, cons
     b.setCaption(caption);
 }
 
+// The files the start of play reads: the registry, the casino file it names (ShoeDeckCount := its
+// decks) and the default strategy. Returns the name of a file that could not be read, empty when
+// all were read.
+std::string readPlayFiles(ProgramState& st) {
+    const auto names = readRegistry();
+    if (!names) return std::string(kRegistryFileName);
+    setControlFileNames(st, *names);
+
+    // Rules that no round can be played with (decks outside 2..8, splits outside 1..11) make the
+    // casino file as unusable as a missing one.
+    const std::string casinoFile = st.CasinoFileName + std::string(kCasinoExtension);
+    const auto casino = readCasinoFile(casinoFile);
+    if (!casino || !casinoIsPlayable(*casino)) return casinoFile;
+    setCasinoRules(st, *casino);
+    st.ShoeDeckCount = st.NumberOfDecks;
+
+    const auto strategy = readStrategyFile(kInteractiveStrategyFile);
+    if (!strategy) return std::string(kInteractiveStrategyFile);
+    setStrategyTable(st, *strategy);
+    return {};
+}
+
 // Stores the current hand as it stands, with the strategy cell it falls into unless it busted.
 void storeStandingHand(ProgramState& st) {
     ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
@@ -233,31 +255,10 @@ bool frmInteractive::StartPlay() {
     GbetNext.setVisible(true);
     lblGbetCurrent.setCaption("Previous Bet");
 
-    const auto names = readRegistry();
-    if (!names) {
-        showCannotRead(std::string(kRegistryFileName));
+    if (const std::string failed = readPlayFiles(st); !failed.empty()) {
+        showCannotRead(failed);
         return false;
     }
-    setControlFileNames(st, *names);
-
-    // Rules that no round can be played with (decks outside 2..8, splits outside 1..11) make the
-    // casino file as unusable as a missing one.
-    const std::string casinoFile = st.CasinoFileName + std::string(kCasinoExtension);
-    const auto casino = readCasinoFile(casinoFile);
-    if (!casino || !casinoIsPlayable(*casino)) {
-        showCannotRead(casinoFile);
-        return false;
-    }
-    setCasinoRules(st, *casino);
-    st.ShoeDeckCount = st.NumberOfDecks;
-
-    const auto strategy = readStrategyFile(kInteractiveStrategyFile);
-    if (!strategy) {
-        showCannotRead(std::string(kInteractiveStrategyFile));
-        return false;
-    }
-    setStrategyTable(st, *strategy);
-
     ResetRun(st, engine_->ctx);
 
     lblSplit.setCaption("");
