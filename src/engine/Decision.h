@@ -56,6 +56,41 @@ inline void recordCell(ProgramState& st, int row, int up) {
     st.StrategyCellUpCard = up;
 }
 
+// The double-down row by which two cards double, 0 when they do not. With an ace, the soft row of
+// the other card decides when there is one (its "N" is final: the hard rows are not asked); else
+// the hard row of the total. A mark other than "N" doubles.
+[[gnu::always_inline]] inline int doubleDownRow(const ProgramState& st, int c1, int c2, int hard, int up) {
+    if ((c1 == 1) | (c2 == 1)) {
+        const int row = findRow(st, kDoubleSoftFirst, kDoubleSoftRows, c1 == 1 ? c2 : c1);
+        if (row != 0) return mark(st, row, up) == 'N' ? 0 : row;
+    }
+    const int row = findRow(st, kDoubleHardFirst, kDoubleHardRows, hard);
+    return row != 0 && mark(st, row, up) != 'N' ? row : 0;
+}
+
+// Stand or hit: a soft total above 11 by its soft row ("Y" hits, anything else stands soft), a
+// hand without one by its hard row ("Y" hits, anything else stands); no row at all hits.
+[[gnu::always_inline]] inline int standOrHit(ProgramState& st, int soft, int hard, int up) {
+    if (soft > 11) {
+        const int row = findRow(st, kSoftFirst, kSoftRows, soft);
+        if (row != 0) {
+            if (mark(st, row, up) == 'Y') return kHit;
+            recordCell(st, row, up);
+            if (st.HandIsBlackjack != 1) {
+                st.HandStoodSoft = 1;
+                st.HandNote.append("Soft", 4);
+            }
+            return kStand;
+        }
+    }
+    const int row = findRow(st, kHardFirst, kHardRows, hard);
+    if (row != 0 && mark(st, row, up) != 'Y') {
+        recordCell(st, row, up);
+        return kStand;
+    }
+    return kHit;
+}
+
 // DecidePlay (see Engine.h).
 [[gnu::always_inline]] inline int decidePlay(ProgramState& st) {
     // HandNote says how the hand was played: "Double Down", "Soft" (a soft stand) or nothing.
@@ -77,6 +112,7 @@ inline void recordCell(ProgramState& st, int row, int up) {
             recordCell(st, kSoftLast, up);
             return kStand;
         }
+        // A pair splits below the split limit unless its split row says "N".
         if (c1 == c2 && hands != st.SplitsAllowed && hands != kMaxHands) {
             const int row = findRow(st, kSplitFirst, kSplitRows, c1);
             if (row != 0 && mark(st, row, up) != 'N') {
@@ -85,50 +121,15 @@ inline void recordCell(ProgramState& st, int row, int up) {
             }
         }
         if (twoCards) {
-            int doubleRow = 0;
-            if ((c1 == 1) | (c2 == 1)) {
-                const int beside = c1 == 1 ? c2 : c1;
-                const int row = findRow(st, kDoubleSoftFirst, kDoubleSoftRows, beside);
-                if (row != 0) {
-                    // A soft double-down row that says "N" decides: the hard rows are not asked.
-                    if (mark(st, row, up) == 'N') goto soft;
-                    doubleRow = row;
-                }
-            }
-            if (doubleRow == 0) {
-                const int row = findRow(st, kDoubleHardFirst, kDoubleHardRows, hard);
-                if (row != 0 && mark(st, row, up) != 'N') doubleRow = row;
-            }
-            if (doubleRow != 0) {
-                recordCell(st, doubleRow, up);
+            if (const int row = doubleDownRow(st, c1, c2, hard, up); row != 0) {
+                recordCell(st, row, up);
                 st.HandNote.append("Double Down", 11);
                 st.HandDoubled = 1;
                 return kDoubleDown;
             }
         }
     }
-
-soft:
-    if (soft > 11) {
-        const int row = findRow(st, kSoftFirst, kSoftRows, soft);
-        if (row != 0) {
-            if (mark(st, row, up) == 'Y') return kHit;
-            recordCell(st, row, up);
-            if (st.HandIsBlackjack != 1) {
-                st.HandStoodSoft = 1;
-                st.HandNote.append("Soft", 4);
-            }
-            return kStand;
-        }
-    }
-    {
-        const int row = findRow(st, kHardFirst, kHardRows, hard);
-        if (row != 0 && mark(st, row, up) != 'Y') {
-            recordCell(st, row, up);
-            return kStand;
-        }
-    }
-    return kHit;
+    return standOrHit(st, soft, hard, up);
 }
 
 }  // namespace bj::detail

@@ -1,4 +1,5 @@
-// A simulated round from the deal to the next bet.
+// The round: its steps, which both play windows take, the simulated round made of them, and the
+// steps one at a time for the interactive table's buttons.
 
 #include <algorithm>
 #include <charconv>
