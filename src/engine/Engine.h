@@ -234,6 +234,17 @@ void NextSplitHand(ProgramState& st);
 // per-hand records of CurrentHand.
 void StoreHand(ProgramState& st);
 
+// The interactive table's start of the player's turn after the opening deal: HandBusted and
+// PlayerTurnOver := 0, ActiveHand := 1, RoundSpare2 := 2, HandNote and HandOutcomeTexts(1)
+// emptied; the player's hand shown (action 3), a blackjack of his noted ("BJ", HandIsBlackjack);
+// the dealer's hand shown (action 5) and a blackjack of his (DealerHasBlackjack). Either
+// blackjack ends the turn at once: PlayerTurnOver := 1.
+void StartPlayersTurn(ProgramState& st, EngineContext& ctx);
+
+// The interactive table's Hit: a hand's draw, the hand shown (action 3), its totals and card
+// count stored, HandBusted := 1 when it passed 21 (else 0), the percent of the shoe used.
+void Hit(ProgramState& st, EngineContext& ctx);
+
 // The dealer's stop rule on HardTotal and SoftTotal: he stands on hard 17 or more and on soft 17
 // (rule 0, "Soft 17", and any rule other than 1) or soft 18 (rule 1, "Hard 17") or more.
 bool DealerStands(const ProgramState& st);

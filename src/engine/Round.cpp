@@ -260,6 +260,41 @@ void NextSplitHand(ProgramState& st) { nextHand(st); }
 
 void StoreHand(ProgramState& st) { storeHand(st); }
 
+void StartPlayersTurn(ProgramState& st, EngineContext& ctx) {
+    st.HandBusted = 0;
+    st.HandNote.clear();
+    st.HandOutcomeTexts[1].clear();
+    st.ActiveHand = 1;
+    st.RoundSpare2 = 2;
+    st.PlayerTurnOver = 0;
+    ComputeHandTotals(st, kPlayerSide, 2);
+    ctx.display.UpdateTableDisplay(kShowPlayerHand);
+    // The deal's two cards of soft 21 are a blackjack (no hand has been split yet).
+    if (st.SoftTotal == 21) {
+        st.HandNote = "BJ";
+        st.HandIsBlackjack = 1;
+        st.PlayerTurnOver = 1;
+    }
+    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+    ctx.display.UpdateTableDisplay(kShowDealerHand);
+    if (dealerBlackjack(st)) {
+        st.DealerHasBlackjack = 1;
+        st.PlayerTurnOver = 1;
+    }
+}
+
+void Hit(ProgramState& st, EngineContext& ctx) {
+    const int h = st.CurrentHand;
+    DrawPlayerCard(st, ctx);
+    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+    ctx.display.UpdateTableDisplay(kShowPlayerHand);
+    st.HandHardTotals[h] = st.HardTotal;
+    st.HandSoftTotals[h] = st.SoftTotal;
+    st.HandCardCounts[h] = st.PlayerCardCount;
+    st.HandBusted = st.HardTotal > 21 ? 1 : 0;
+    ShowPercentOfShoeUsed(ctx);
+}
+
 bool DealerStands(const ProgramState& st) { return dealerStands(st.HardTotal, st.SoftTotal, st.DealerStopRule); }
 
 void PlayDealersTurn(ProgramState& st, EngineContext& ctx) {

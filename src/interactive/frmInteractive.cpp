@@ -382,27 +382,8 @@ void frmInteractive::comDeal_Click() {
     DealOpeningCards(st, ctx);
     comSplit.setEnabled(st.HandCards[1][1] == st.HandCards[2][1]);
 
-    st.HandBusted = 0;
-    st.HandNote.clear();
-    st.HandOutcomeTexts[1].clear();
-    st.ActiveHand = 1;
-    st.RoundSpare2 = 2;
-    st.PlayerTurnOver = 0;
-
-    ComputeHandTotals(st, kPlayerSide, 2);
-    draw(kShowPlayerHand);
-    if (st.SoftTotal == 21) {
-        st.HandNote = "BJ";
-        st.HandIsBlackjack = 1;
-        st.PlayerTurnOver = 1;
-    }
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-    draw(kShowDealerHand);
-    if (st.DealerCardCount == 2 && st.SoftTotal == 21) {
-        st.DealerHasBlackjack = 1;
-        st.PlayerTurnOver = 1;
-    }
-    if (st.PlayerTurnOver == 1) comStay_Click();
+    StartPlayersTurn(st, ctx);
+    if (st.PlayerTurnOver == 1) comStay_Click();  // a blackjack: straight to the dealer's turn
     showPercentOfShoeUsed();
 }
 
@@ -410,16 +391,8 @@ void frmInteractive::comHit_Click() {
     ProgramState& st = state();
     // A hand of 15 cards holds no more: Hit does nothing for it.
     if (st.PlayerCardCount >= kMaxCards) return;
-    const int h = st.CurrentHand;
     txtHandCount.setVisible(false);
-    DrawPlayerCard(st, engine_->ctx);
-    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
-    draw(kShowPlayerHand);
-    st.HandHardTotals[h] = st.HardTotal;
-    st.HandSoftTotals[h] = st.SoftTotal;
-    st.HandCardCounts[h] = st.PlayerCardCount;
-    st.HandBusted = st.HardTotal > 21 ? 1 : 0;
-    showPercentOfShoeUsed();
+    Hit(st, engine_->ctx);
     setSplitByPair();
     if (st.HandBusted == 1 || st.HandDoubled == 1) comStay_Click();
 }
