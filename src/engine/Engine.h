@@ -221,10 +221,12 @@ void DealOpeningCards(ProgramState& st, EngineContext& ctx);
 // A hand's draw: PlayerCardCount + 1 and a card there for the current hand. Returns its value.
 int DrawPlayerCard(ProgramState& st, EngineContext& ctx);
 
-// Splits the current hand: HandWasSplit := 1, SplitHands and HandsInPlay + 1; the new hand (the
-// last) gets the current hand's second card with its faces, that card's totals and a card count
-// of 1; PlayerCardCount := 1, so the current hand's next draw is its new second card.
-void SplitHand(ProgramState& st);
+// The interactive table's split of the current hand, refused (false, nothing changes) when
+// HandsInPlay has reached SplitsAllowed (below 11) or 15 hands: HandWasSplit := 1, SplitHands and
+// HandsInPlay + 1; the new hand (the last) gets the current hand's second card with its faces,
+// that card's totals and a card count of 1; PlayerCardCount := 1, so the current hand's next draw
+// is its new second card. (The simulation's strategy proposes a split only below its limits.)
+bool SplitHand(ProgramState& st);
 
 // The next split hand: its blackjack, doubled and soft-stand flags cleared, CurrentHand + 1,
 // PlayerCardCount := 1 (its next draw is its second card).

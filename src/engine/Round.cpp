@@ -251,9 +251,12 @@ int DrawPlayerCard(ProgramState& st, EngineContext& ctx) {
     });
 }
 
-void SplitHand(ProgramState& st) {
+bool SplitHand(ProgramState& st) {
+    // The casino's limit; 11 is unlimited: the round's 15 hands.
+    if ((st.SplitsAllowed < 11 && st.HandsInPlay >= st.SplitsAllowed) || st.HandsInPlay >= kMaxHands) return false;
     NoTableCards table;
     splitHand(st, table);
+    return true;
 }
 
 void NextSplitHand(ProgramState& st) { nextHand(st); }

@@ -407,9 +407,7 @@ void frmInteractive::comDD_Click() {
 
 void frmInteractive::comSplit_Click() {
     ProgramState& st = state();
-    // The casino's limit (11 is unlimited: the round's 15 hands).
-    if ((st.SplitsAllowed < 11 && st.HandsInPlay >= st.SplitsAllowed) || st.HandsInPlay >= kMaxHands) return;
-    SplitHand(st);
+    if (!SplitHand(st)) return;  // refused at the casino's limit, silently
     lblSplit.setCaption(formatNumber(st.SplitHands, "0") + " hand split");
     lblSplit.setVisible(true);
     comHit_Click();  // the current hand's new second card
