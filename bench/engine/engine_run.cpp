@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "control/ControlFiles.h"
-#include "engine/Engine.h"
+#include "EngineRun.h"
 
 namespace {
 
@@ -25,11 +25,6 @@ int usage(const char* why) {
 bool parseCount(std::string_view text, std::uint64_t& out) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
-std::string shortest(double v) {
-    char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
 }  // namespace
@@ -63,44 +58,22 @@ int main(int argc, char** argv) {
     }
     const std::string where = dir.back() == '/' ? dir : dir + "/";
 
-    bj::ProgramState st;
     const auto names = bj::readRegistry();
     if (!names) {
         std::fprintf(stderr, "engine_run: cannot read %s%s\n", where.c_str(), std::string(bj::kRegistryFileName).c_str());
         return 2;
     }
-    bj::setControlFileNames(st, *names);
-
-    bj::Random rng(seed);
-    if (const auto loaded = bj::LoadControlFiles(st, rng, seed); !loaded) {
-        std::fprintf(stderr, "engine_run: cannot read %s%s\n", where.c_str(), loaded.failedFile.c_str());
+    auto run = std::make_unique<bj::enginerun::Run>();
+    if (const std::string failed = bj::enginerun::start(*run, *names, seed); !failed.empty()) {
+        std::fprintf(stderr, "engine_run: cannot read %s%s\n", where.c_str(), failed.c_str());
         return 2;
     }
-    bj::NullTableDisplay display;
-    bj::EngineContext ctx{rng, display};
-    st.CardDisplayEnabled = 0;
-    bj::ResetRun(st, ctx);
 
-    std::uint64_t limits = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (std::uint64_t r = 0; r < rounds; ++r) {
-        bj::PlayRound(st, ctx);
-        if (bj::CheckLimitsAndReshuffle(st, ctx)) ++limits;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto begin = std::chrono::steady_clock::now();
+    bj::enginerun::play(*run, rounds);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
-    std::printf("rounds: %llu\n", static_cast<unsigned long long>(rounds));
-    std::printf("hands: %lld\n", static_cast<long long>(st.TotalHands));
-    std::printf("wins: %lld\n", static_cast<long long>(st.TotalWins));
-    std::printf("pushes: %lld\n", static_cast<long long>(st.Pushes));
-    std::printf("hand_busts: %lld\n", static_cast<long long>(st.HandBusts));
-    std::printf("dealer_busts: %lld\n", static_cast<long long>(st.DealerBusts));
-    std::printf("hand_wins: %lld\n", static_cast<long long>(st.HandWins));
-    std::printf("dealer_wins: %lld\n", static_cast<long long>(st.DealerWins));
-    std::printf("double_down_hands: %lld\n", static_cast<long long>(st.DoubleDownHands));
-    std::printf("double_down_wins: %lld\n", static_cast<long long>(st.DoubleDownWins));
-    std::printf("limits_reached: %llu\n", static_cast<unsigned long long>(limits));
-    std::printf("net: %s\n", shortest(st.PlayerBankroll - st.BuyIn).c_str());
+    std::fputs(bj::enginerun::figures(*run).c_str(), stdout);
     std::printf("seconds: %.6f\n", seconds);
     std::printf("rounds_per_second: %.0f\n", seconds > 0 ? static_cast<double>(rounds) / seconds : 0.0);
     return 0;

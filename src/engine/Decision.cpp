@@ -1,7 +1,7 @@
 // Hand totals, the playing decision by the strategy table and the strategy-cell lookup.
 
-#include "engine/Decide.h"
-#include "engine/Hot.h"
+#include "engine/Decision.h"
+#include "engine/HandTotals.h"
 
 namespace bj {
 

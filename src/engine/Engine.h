@@ -1,17 +1,19 @@
 #pragma once
 
-// The hand engine: the shoe, hand totals and the playing decision, a whole simulated round,
-// outcomes and settlement, the betting progression, the run reset and the end-of-hand step.
+// The hand engine: the shoe, hand totals and the playing decision, a whole simulated round and
+// the round's steps that the interactive table takes one at a time, outcomes and settlement, the
+// betting progression, the run reset and the end-of-hand step.
 //
-// Every operation works on the one ProgramState and hands its results back through it (only
-// DecidePlay returns a value). What an operation needs beyond the state comes in an EngineContext:
+// Every operation works on the one ProgramState and leaves its results there; a few also return
+// what their caller asks of them next (a card's value, the decision, whether a limit holds, the
+// dealer's stop). What an operation needs beyond the state comes in an EngineContext:
 // the random source, the table display of the play window that asked, and - for the simulation
 // window - the few controls of its own that a round and the end-of-hand step set. The engine never
 // sees a control; a null display serves benchmarks.
 //
 // Both play windows use these operations. Where the two windows' forms differ (the run reset, the
-// reshuffle rule, when an outcome is shown, the order of a dealer card's faces) the context's
-// `window` says which form runs.
+// reshuffle rule, the opening deal's skips, when an outcome is shown, the order of a dealer card's
+// faces) the context's `window` says which form runs.
 
 #include <cstdint>
 #include <functional>
@@ -141,7 +143,8 @@ struct EngineContext {
 // Rebuilds Shoe(1 .. 52 x decks) and sets CutCardPosition: a new shoe (kind 1, which also writes
 // the ordered shoe into DiscardTray) or a riffle of DiscardTray(1 .. N) (any other kind), both
 // ending with the final cut. Leaves ShoePosition, DiscardCount and ReshuffleCount alone; burns no
-// card. Decks outside 2..8 are held to the nearest of them.
+// card. Decks outside 2..8, which no loader lets through, stop a checked build; a release build
+// holds them to the nearest of them.
 void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks);
 
 // Appends cards to DiscardTray(DiscardCount + 1 ...): source 1 the table's cards (hands
@@ -186,7 +189,8 @@ void ComputeHandTotals(ProgramState& st, int side, int count);
 
 // The simulation's player: the PlayDecision for the current hand (after ComputeHandTotals for
 // it). Sets HandNote, HandIsBlackjack, AcesSplit, HandDoubled, HandStoodSoft and the recorded
-// strategy cell (StrategyCellRow, StrategyCellUpCard) as the strategy table says.
+// strategy cell (StrategyCellRow, StrategyCellUpCard) as the strategy table says. A blackjack
+// (two cards of soft 21, no split) stands whatever the table says, in the cell of row 50.
 int DecidePlay(ProgramState& st);
 
 // The interactive window's lookup of the strategy cell a standing hand falls into (after
@@ -203,6 +207,58 @@ void ClearRoundRecords(ProgramState& st);
 // Plays one whole round in the simulation window from the deal to the settled money and the next
 // bet; everything dealt or skipped is in the discard tray when it returns.
 void PlayRound(ProgramState& st, EngineContext& ctx);
+
+// ---- The round's steps ------------------------------------------------------------------------
+// PlayRound is made of these steps; the interactive table's buttons take them one at a time, with
+// the user deciding in between.
+
+// The opening deal: CurrentHand and HandsInPlay := 1, the money before the round (action 1),
+// DealerCardCount := 0, SplitHands := 1; the seat count; the player's first card, the other seats'
+// cards, the hole card, the player's second card (PlayerCardCount := 2), in the simulation the
+// other seats' cards again, the up card (DealerCardCount := 2); then ClearRoundRecords.
+void DealOpeningCards(ProgramState& st, EngineContext& ctx);
+
+// A hand's draw: PlayerCardCount + 1 and a card there for the current hand. Returns its value.
+int DrawPlayerCard(ProgramState& st, EngineContext& ctx);
+
+// The interactive table's split of the current hand, refused (false, nothing changes) when
+// HandsInPlay has reached SplitsAllowed (below 11) or 15 hands: HandWasSplit := 1, SplitHands and
+// HandsInPlay + 1; the new hand (the last) gets the current hand's second card with its faces,
+// that card's totals and a card count of 1; PlayerCardCount := 1, so the current hand's next draw
+// is its new second card. (The simulation's strategy proposes a split only below its limits.)
+bool SplitHand(ProgramState& st);
+
+// The next split hand: its blackjack, doubled and soft-stand flags cleared, CurrentHand + 1,
+// PlayerCardCount := 1 (its next draw is its second card).
+void NextSplitHand(ProgramState& st);
+
+// Stores the current hand: its totals (HardTotal, SoftTotal), flags and card count into the
+// per-hand records of CurrentHand.
+void StoreHand(ProgramState& st);
+
+// The interactive table's start of the player's turn after the opening deal: HandBusted and
+// PlayerTurnOver := 0, ActiveHand := 1, RoundSpare2 := 2, HandNote and HandOutcomeTexts(1)
+// emptied; the player's hand shown (action 3), a blackjack of his noted ("BJ", HandIsBlackjack);
+// the dealer's hand shown (action 5) and a blackjack of his (DealerHasBlackjack). Either
+// blackjack ends the turn at once: PlayerTurnOver := 1.
+void StartPlayersTurn(ProgramState& st, EngineContext& ctx);
+
+// The interactive table's Hit: a hand's draw, the hand shown (action 3), its totals and card
+// count stored, HandBusted := 1 when it passed 21 (else 0), the percent of the shoe used.
+void Hit(ProgramState& st, EngineContext& ctx);
+
+// The dealer's stop rule on HardTotal and SoftTotal: he stands on hard 17 or more and on soft 17
+// (rule 0, "Soft 17", and any rule other than 1) or soft 18 (rule 1, "Hard 17") or more.
+bool DealerStands(const ProgramState& st);
+
+// The interactive table's dealer's turn: PlayerTurnOver := 1, one card skipped, the dealer's
+// hand shown with its hole card; a blackjack of his ends it, as do hands that have all busted;
+// otherwise he draws by his stop rule, each card shown with the percent of the shoe used.
+void PlayDealersTurn(ProgramState& st, EngineContext& ctx);
+
+// The end of a round: the dealer's totals, DetermineOutcomes and SettleHands (in the simulation
+// ComputeNextBet), the table's cards to the tray, the money after the round (action 8).
+void EndRound(ProgramState& st, EngineContext& ctx);
 
 // ---- Outcomes, settlement and run statistics --------------------------------------------------
 
@@ -230,7 +286,8 @@ void ComputeNextBet(ProgramState& st, EngineContext& ctx);
 // strategy-cell count at 0, the bankroll and the first stake. Simulation form: PlayerBankroll :=
 // BuyIn, CurrentBet = PreviousUnitBet := ScaledBaseBet. Interactive form: RunResultsCount := 0,
 // seeds from the clock, BankrollFloor, BuyIn and PlayerBankroll := 0, CurrentBet =
-// PreviousUnitBet := 5. ShoeDeckCount outside 2..8 is first held to the nearest of them.
+// PreviousUnitBet := 5. ShoeDeckCount outside 2..8 stops a checked build; a release build first
+// holds it to the nearest of them.
 void ResetRun(ProgramState& st, EngineContext& ctx);
 
 // Whether a limit of the scenario holds: bankroll used up, MaxHands played, or the net above the

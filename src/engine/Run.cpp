@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/Dealing.h"
 
 namespace bj {
 
@@ -12,26 +12,8 @@ void seedFromClock(EngineContext& ctx) {
     if (ctx.seedFromClock) ctx.seedFromClock();
 }
 
-}  // namespace
-
-void ResetRun(ProgramState& st, EngineContext& ctx) {
-    const bool interactive = ctx.window == PlayWindow::Interactive;
-    if (interactive) {
-        st.RunResultsCount = 0;
-        seedFromClock(ctx);
-        st.BankrollFloor = 0;
-    }
-    // The shoe's arrays hold 2 to 8 decks.
-    st.ShoeDeckCount = std::clamp(st.ShoeDeckCount, 2, 8);
-    ctx.display.UpdateTableDisplay(kNothing);
-    st.CutCardPosition = 0;
-    st.ShoePosition = 0;
-    ctx.display.UpdateTableDisplay(kShowNewShoeIndicator);
-    st.ReshuffleCount = 1;
-    ShuffleShoe(st, ctx, kNewShoe, st.ShoeDeckCount);
-    BurnCard(st);
-    ctx.display.UpdateTableDisplay(kClearIndicator);
-
+// Every counter, run, maximum, histogram and strategy-cell count of a run at 0.
+void clearRunStatistics(ProgramState& st) {
     st.HandBusts = 0;
     st.DealerBusts = 0;
     st.HandWins = 0;
@@ -49,17 +31,6 @@ void ResetRun(ProgramState& st, EngineContext& ctx) {
     st.ConsecutiveLosses = 0;
     st.ConsecutiveWins = 0;
 
-    if (interactive) {
-        st.CurrentBet = 5;
-        st.PreviousUnitBet = 5;
-        st.PlayerBankroll = 0;
-        st.BuyIn = 0;
-    } else {
-        st.CurrentBet = st.ScaledBaseBet;
-        st.PreviousUnitBet = st.ScaledBaseBet;
-        st.PlayerBankroll = st.BuyIn;
-    }
-
     st.TotalHands = 0;
     st.MaxConsecutiveLosses = 0;
     st.MaxConsecutiveWins = 0;
@@ -76,6 +47,39 @@ void ResetRun(ProgramState& st, EngineContext& ctx) {
     }
 }
 
+}  // namespace
+
+void ResetRun(ProgramState& st, EngineContext& ctx) {
+    const bool interactive = ctx.window == PlayWindow::Interactive;
+    if (interactive) {
+        st.RunResultsCount = 0;
+        seedFromClock(ctx);
+        st.BankrollFloor = 0;
+    }
+    st.ShoeDeckCount = detail::playableDecks(st.ShoeDeckCount);
+    ctx.display.UpdateTableDisplay(kNothing);
+    st.CutCardPosition = 0;
+    st.ShoePosition = 0;
+    ctx.display.UpdateTableDisplay(kShowNewShoeIndicator);
+    st.ReshuffleCount = 1;
+    ShuffleShoe(st, ctx, kNewShoe, st.ShoeDeckCount);
+    BurnCard(st);
+    ctx.display.UpdateTableDisplay(kClearIndicator);
+
+    if (interactive) {
+        st.CurrentBet = 5;
+        st.PreviousUnitBet = 5;
+        st.PlayerBankroll = 0;
+        st.BuyIn = 0;
+    } else {
+        st.CurrentBet = st.ScaledBaseBet;
+        st.PreviousUnitBet = st.ScaledBaseBet;
+        st.PlayerBankroll = st.BuyIn;
+    }
+
+    clearRunStatistics(st);
+}
+
 bool LimitReached(const ProgramState& st) {
     return st.PlayerBankroll <= st.BankrollFloor || st.TotalHands >= st.MaxHands ||
            (st.PlayerBankroll - st.BuyIn > st.Goal && st.ConsecutiveLosses > 0);
@@ -85,8 +89,7 @@ namespace {
 
 inline bool reshuffleDue(const ProgramState& st) { return st.ShoeDeckCount < 4 || st.ShoePosition > st.CutCardPosition; }
 
-// The reshuffle itself, out of line: most rounds end without one, and their end-of-hand step then
-// saves no registers.
+// The reshuffle itself (most rounds end without one).
 [[gnu::noinline]] void reshuffle(ProgramState& st, EngineContext& ctx);
 
 [[gnu::noinline]] void showLimitsReached(EngineContext& ctx) { ctx.simulation->ShowLimitsReached(); }

@@ -1,6 +1,6 @@
-// Outcomes, settlement, run statistics and the betting progression.
+// Outcomes, settlement and run statistics.
 
-#include "engine/Settle.h"
+#include "engine/Settlement.h"
 
 namespace bj {
 
@@ -10,7 +10,5 @@ void DetermineOutcomes(ProgramState& st, EngineContext& ctx) {
 }
 
 void SettleHands(ProgramState& st) { detail::settleHands(st); }
-
-void ComputeNextBet(ProgramState& st, EngineContext& ctx) { detail::computeNextBet(st, ctx.display); }
 
 }  // namespace bj

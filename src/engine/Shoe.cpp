@@ -6,20 +6,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/Hot.h"
+#include "engine/Dealing.h"
 
-#if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
 
 namespace bj {
 
 namespace {
-
-constexpr int kMinDecks = 2;
-constexpr int kMaxDecks = 8;
-
-int clampDecks(int decks) { return std::clamp(decks, kMinDecks, kMaxDecks); }
 
 using detail::drawBelow;
 
@@ -29,17 +22,12 @@ inline int r5(Random& rng) { return drawBelow(rng, 5); }
 // The riffle's packets are short and many, and its buffers have room behind every packet, so this
 // saves a library call per packet.
 inline void copyInBlocks(int* to, const int* from, int n) {
-#if defined(__SSE2__)
     for (int i = 0; i < n; i += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
-#else
-    std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(n));
-#endif
 }
 
 // Reverses cards a[0 .. n-1] (n a multiple of 4, as every shoe is), four at a time from both ends.
 inline void reverseCards(int* a, int n) {
-#if defined(__SSE2__)
     int* lo = a;
     int* hi = a + n - 4;
     // Two blocks from each end at a time while four distinct blocks remain, then one.
@@ -62,16 +50,12 @@ inline void reverseCards(int* a, int n) {
     if (lo == hi)  // a middle block of four: reversed in place
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lo),
                          _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo)), 0x1B));
-#else
-    std::reverse(a, a + n);
-#endif
 }
 
 // Riffles packet p (first) with packet q into out, one card of each in turn; returns the count.
 // Works in blocks of four (see copyInBlocks): out needs room for six cards past the packet.
 inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
     const int common = std::min(np, nq);
-#if defined(__SSE2__)
     // Blocks of four pairs, two at a time, then the last one.
     int i = 0;
     for (; i + 4 < common; i += 8) {
@@ -90,12 +74,6 @@ inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(a, b));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(a, b));
     }
-#else
-    for (int i = 0; i < common; ++i) {
-        out[2 * i] = p[i];
-        out[2 * i + 1] = q[i];
-    }
-#endif
     // The rest of the longer packet follows (over the cards written past the pairs).
     const int c = 2 * common;
     if (np > common)
@@ -157,25 +135,27 @@ void newShoe(ProgramState& st, Random& rng, int decks) {
     finalCut(st, rng, decks, built);
 }
 
-// The riffle of the tray into the shoe. Its random choices (the packets' sizes and cuts) depend
-// on no card, so they are all drawn first, in their order, and then the final cut's; the cards
-// then move as the choices say, and each packet's part for the shoe goes straight to its place
-// after the final cut.
-void riffleTray(ProgramState& st, Random& rng, int decks) {
-    const int n = 52 * decks;
-    const int h = n / 2;
+// The riffle's packets: cards of the first pile (first of each pair) or of the second (second),
+// riffled with the stub of the packet before (the first packet: the two piles' fronts), cut at k.
+struct Packet {
+    int start, count;  // the pile's cards
+    bool firstPile;
+    int k;
+};
 
-    // The packets: cards of the first pile (first of each pair) or of the second (second), riffled
-    // with the stub of the packet before (the first packet: the two piles' fronts), cut at k.
-    struct Packet {
-        int start, count;  // the pile's cards
-        bool firstPile;
-        int k;
-    };
+struct RifflePackets {
     // A packet holds at least 48 of a pile's cards unless it is the pile's last: with 8 decks a
     // pile of 208 cards makes at most 5, and the riffle at most 9.
     std::array<Packet, 16> packets;
-    int packetCount = 0;
+    int count = 0;
+    int firstFromSecondPile = 0;  // the second pile's cards in the first packet
+};
+
+// The riffle's random choices, in their order: the packets' sizes and cuts for a tray of n cards
+// split into two piles of n / 2.
+RifflePackets drawRifflePackets(Random& rng, int n) {
+    const int h = n / 2;
+    RifflePackets r;
     int aEnd = 52 + r5(rng);
     aEnd -= r5(rng);
     if (aEnd > h) aEnd = h;
@@ -183,14 +163,14 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     bEnd -= r5(rng);
     if (bEnd > n) bEnd = n;
     // The first packet: the first pile's 1 .. aEnd with the second pile's h + 1 .. bEnd.
-    const int firstB = bEnd - h;
-    int size = aEnd + firstB;  // the riffled packet's cards
+    r.firstFromSecondPile = bEnd - h;
+    int size = aEnd + r.firstFromSecondPile;  // the riffled packet's cards
     {
         int k = size / 2 + r5(rng);
         k -= r5(rng);
-        packets[packetCount++] = {1, aEnd, true, k};
+        r.packets[r.count++] = {1, aEnd, true, k};
     }
-    int stubCount = packets[0].k;
+    int stubCount = r.packets[0].k;
     while (aEnd < h || bEnd < n) {
         if (aEnd < h) {
             const int aStart = aEnd + 1;
@@ -200,7 +180,7 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
             size = aEnd - aStart + 1 + stubCount;
             int k = size / 2 + r5(rng);
             k -= r5(rng);
-            packets[packetCount++] = {aStart, aEnd - aStart + 1, true, k};
+            r.packets[r.count++] = {aStart, aEnd - aStart + 1, true, k};
             stubCount = k;
         }
         if (aEnd >= h && bEnd >= n) break;
@@ -210,12 +190,17 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
         bEnd -= r5(rng);
         if (bEnd > n - 25) bEnd = n;
         size = stubCount + bEnd - bStart + 1;
-        packets[packetCount++] = {bStart, bEnd - bStart + 1, false, size / 2};
+        r.packets[r.count++] = {bStart, bEnd - bStart + 1, false, size / 2};
         stubCount = size / 2;
     }
-    const int c = drawCut(st, rng, decks);
+    return r;
+}
 
-    // Refilled-shoe position b goes to shoe position b - c + 1 (b >= c) or b + n - c + 1.
+// Riffles the tray's n cards by the packets into the shoe, each card straight to its place after
+// the final cut at c: refilled-shoe position b goes to shoe position b - c + 1 (b >= c) or
+// b + n - c + 1.
+void riffleByPackets(ProgramState& st, const RifflePackets& r, int n, int c) {
+    const int h = n / 2;
     int* shoe = st.Shoe.data();
     int filled = 0;
     auto toShoe = [&](const int* from, int count) {
@@ -236,18 +221,16 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     // last packet) stays where it is while the next packet is riffled.
     int* areas[2] = {st.ShuffleWorkArea.data() + 1, st.ShuffleStub.data() + 1};
     const int* stub = nullptr;
-    stubCount = 0;
-    // A packet's part for the shoe (k + 1 .. its cards) is copied once the next packet is riffled:
-    // read right after the riffle wrote it, and not in the blocks it was written in, it would wait
-    // for those stores to reach the cache.
+    int stubCount = 0;
+    // A packet's part for the shoe (k + 1 .. its cards) is copied once the next packet is riffled.
     const int* tail = nullptr;
     int tailCount = 0;
-    for (int i = 0; i < packetCount; ++i) {
-        const Packet& p = packets[static_cast<std::size_t>(i)];
+    for (int i = 0; i < r.count; ++i) {
+        const Packet& p = r.packets[static_cast<std::size_t>(i)];
         int* packet = areas[i & 1];
         int cards;
         if (i == 0)
-            cards = riffle(tray + 1, p.count, tray + h + 1, firstB, packet);
+            cards = riffle(tray + 1, p.count, tray + h + 1, r.firstFromSecondPile, packet);
         else if (p.firstPile)
             cards = riffle(tray + p.start, p.count, stub, stubCount, packet);
         else
@@ -263,16 +246,27 @@ void riffleTray(ProgramState& st, Random& rng, int decks) {
     toShoe(stub, stubCount);
 }
 
+// The riffle of the tray into the shoe: its random choices (the packets' sizes and cuts) depend
+// on no card, so they are all drawn first, then the final cut's; then the cards move.
+void riffleTray(ProgramState& st, Random& rng, int decks) {
+    const int n = 52 * decks;
+    const RifflePackets packets = drawRifflePackets(rng, n);
+    const int c = drawCut(st, rng, decks);
+    riffleByPackets(st, packets, n, c);
+}
+
 }  // namespace
 
 // The shoe has too few cards left: the cards of the discard tray go back into the end of the
 // shoe, placed at random as in a new shoe, behind the cards not yet dealt, and the shoe position
 // moves back so that every card is still in one place (shoe after the position, table, tray).
 Random detail::refillFromTray(ProgramState& st, Random rng) {
-    const int n = 52 * std::clamp(st.ShoeDeckCount, 2, 8);
+    const int n = 52 * playableDecks(st.ShoeDeckCount);
+    BJ_CHECK(st.ShoePosition >= 0 && st.ShoePosition <= n);
     const int position = std::clamp(st.ShoePosition, 0, n);
     // Only cards dealt from this shoe can go back into it (a recall of "inter.dat" during a round
     // brings back counts without the cards they count).
+    BJ_CHECK(st.DiscardCount >= 0);
     const int tray = std::clamp(st.DiscardCount, 0, position);
     if (tray == 0) {
         // Nothing to give back: only such a recalled table holds the whole shoe. The shoe is
@@ -293,7 +287,7 @@ Random detail::refillFromTray(ProgramState& st, Random rng) {
 }
 
 void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks) {
-    decks = clampDecks(decks);
+    decks = detail::playableDecks(decks);
     if (kind == kNewShoe)
         newShoe(st, ctx.rng, decks);
     else
@@ -306,28 +300,13 @@ void CollectDiscards(ProgramState& st, int source) {
     int count = st.DiscardCount;
     if (source == kTableCards) {
         // The tray never holds more cards than the shoe, whatever counts a recall brought back.
-        const int full = std::max(count, 52 * std::clamp(st.ShoeDeckCount, 2, 8));
+        const int full = std::max(count, 52 * detail::playableDecks(st.ShoeDeckCount));
         for (int h = st.HandsInPlay; h >= 1; --h) {
             const int cards = std::min(st.HandCardCounts[h], full - count);
             for (int k = cards; k >= 1; --k) tray[++count] = st.HandCards[k][h];
         }
         const int dealer = std::min(st.DealerCardCount, full - count);
-#if defined(__SSE2__)
-        if (dealer >= 0 && dealer <= kMaxCards && count <= 52 * 8) {
-            // DealerCards(n .. 1): the sixteen places turned over at once, then one fixed-size copy
-            // (the cards past the n land beyond the tray's count, where nothing is read).
-            alignas(16) int turned[32] = {};
-            for (int i = 0; i < 16; i += 4) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(st.DealerCards.data() + i));
-                _mm_store_si128(reinterpret_cast<__m128i*>(turned + 12 - i), _mm_shuffle_epi32(v, 0x1B));
-            }
-            std::memcpy(tray + count + 1, turned + 15 - dealer, 16 * sizeof(int));
-            count += dealer;
-        } else
-#endif
-        {
-            for (int k = dealer; k >= 1; --k) tray[++count] = st.DealerCards[k];
-        }
+        for (int k = dealer; k >= 1; --k) tray[++count] = st.DealerCards[k];
         st.DiscardCount = count;
         // The walk leaves its counters behind: no hand, and hand 1's card count.
         st.CurrentHand = 0;
@@ -354,18 +333,11 @@ void ShowPercentOfShoeUsed(EngineContext& ctx) { ctx.display.ShowPercentOfShoeUs
 
 // The single steps for the interactive table: each deals through a Dealing of its own.
 int TakeCard(ProgramState& st, EngineContext& ctx) {
-    detail::Dealing deal(st, ctx.rng);
-    const int v = deal.take();
-    deal.sync();
-    ctx.rng = deal.rng;
-    return v;
+    return detail::withDealing(st, ctx, [](detail::Dealing& deal) { return deal.take(); });
 }
 
 void SkipCards(ProgramState& st, EngineContext& ctx, int count) {
-    detail::Dealing deal(st, ctx.rng);
-    deal.skip(count);
-    deal.sync();
-    ctx.rng = deal.rng;
+    detail::withDealing(st, ctx, [count](detail::Dealing& deal) { deal.skip(count); });
 }
 
 void BurnCard(ProgramState& st) {
@@ -375,28 +347,11 @@ void BurnCard(ProgramState& st) {
 }
 
 int DealPlayerCard(ProgramState& st, EngineContext& ctx, int card, int hand) {
-    detail::Dealing deal(st, ctx.rng);
-    const int v = deal.player(card, hand);
-    deal.sync();
-    ctx.rng = deal.rng;
-    return v;
+    return detail::withDealing(st, ctx, [=](detail::Dealing& deal) { return deal.player(card, hand); });
 }
 
 int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
-    detail::Dealing deal(st, ctx.rng);
-    int v;
-    if (ctx.window != PlayWindow::Interactive) {
-        v = deal.dealer(card);
-    } else {
-        // The interactive table draws a dealer card's suit first.
-        v = deal.take();
-        st.DealerCards[card] = v;
-        st.DealerCardSuits[card] = 1 + drawBelow(deal.rng, 4);
-        if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(deal.rng, 4);
-    }
-    deal.sync();
-    ctx.rng = deal.rng;
-    return v;
+    return detail::withDealing(st, ctx, [&](detail::Dealing& deal) { return deal.dealer(card, ctx.window); });
 }
 
 int DrawSeatCount(ProgramState& st, EngineContext& ctx) { return detail::drawSeatCount(st, ctx.rng); }

@@ -30,6 +30,35 @@ void button(tk::CommandButton& b, int top, int height, const char* caption, std:
     b.onClick = std::move(click);
 }
 
+// The files the start of play reads: the registry, the casino file it names (ShoeDeckCount := its
+// decks) and the default strategy. Returns the name of a file that could not be read, empty when
+// all were read.
+std::string readPlayFiles(ProgramState& st) {
+    const auto names = readRegistry();
+    if (!names) return std::string(kRegistryFileName);
+    setControlFileNames(st, *names);
+
+    // Rules that no round can be played with (decks outside 2..8, splits outside 1..11) make the
+    // casino file as unusable as a missing one.
+    const std::string casinoFile = st.CasinoFileName + std::string(kCasinoExtension);
+    const auto casino = readCasinoFile(casinoFile);
+    if (!casino || !casinoIsPlayable(*casino)) return casinoFile;
+    setCasinoRules(st, *casino);
+    st.ShoeDeckCount = st.NumberOfDecks;
+
+    const auto strategy = readStrategyFile(kInteractiveStrategyFile);
+    if (!strategy) return std::string(kInteractiveStrategyFile);
+    setStrategyTable(st, *strategy);
+    return {};
+}
+
+// Stores the current hand as it stands, with the strategy cell it falls into unless it busted.
+void storeStandingHand(ProgramState& st) {
+    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+    StoreHand(st);
+    if (st.HandBusted != 1) FindStrategyCell(st);
+}
+
 }  // namespace
 
 // The engine's view of this window: its table, and the clock for the interactive reseeds.
@@ -136,31 +165,10 @@ bool frmInteractive::StartPlay() {
     GbetNext.setVisible(true);
     lblGbetCurrent.setCaption("Previous Bet");
 
-    const auto names = readRegistry();
-    if (!names) {
-        showCannotRead(std::string(kRegistryFileName));
+    if (const std::string failed = readPlayFiles(st); !failed.empty()) {
+        showCannotRead(failed);
         return false;
     }
-    setControlFileNames(st, *names);
-
-    // Rules that no round can be played with (decks outside 2..8, splits outside 1..11) make the
-    // casino file as unusable as a missing one.
-    const std::string casinoFile = st.CasinoFileName + std::string(kCasinoExtension);
-    const auto casino = readCasinoFile(casinoFile);
-    if (!casino || !casinoIsPlayable(*casino)) {
-        showCannotRead(casinoFile);
-        return false;
-    }
-    setCasinoRules(st, *casino);
-    st.ShoeDeckCount = st.NumberOfDecks;
-
-    const auto strategy = readStrategyFile(kInteractiveStrategyFile);
-    if (!strategy) {
-        showCannotRead(std::string(kInteractiveStrategyFile));
-        return false;
-    }
-    setStrategyTable(st, *strategy);
-
     ResetRun(st, engine_->ctx);
 
     lblSplit.setCaption("");
@@ -269,46 +277,13 @@ void frmInteractive::comDeal_Click() {
     scrHandSplit.setVisible(false);
 
     draw(kHideCards);
-    st.CurrentHand = 1;
-    st.HandsInPlay = 1;
     // The stake is the next bet as the window shows it.
     if (const auto bet = parseLayoutNumber(GbetNext.caption())) st.CurrentBet = *bet;
-    draw(kShowPreviousMoney);
-    st.SplitHands = 1;
-    st.DealerCardCount = 0;
-
-    const int seats = DrawSeatCount(st, ctx);
-    DealPlayerCard(st, ctx, 1, 1);
-    SkipCards(st, ctx, seats - 1);
-    DealDealerCard(st, ctx, 1);
-    DealPlayerCard(st, ctx, 2, 1);
-    st.PlayerCardCount = 2;
+    DealOpeningCards(st, ctx);
     comSplit.setEnabled(st.HandCards[1][1] == st.HandCards[2][1]);
-    DealDealerCard(st, ctx, 2);
-    st.DealerCardCount = 2;
 
-    st.HandBusted = 0;
-    ClearRoundRecords(st);
-    st.HandNote.clear();
-    st.HandOutcomeTexts[1].clear();
-    st.ActiveHand = 1;
-    st.RoundSpare2 = 2;
-    st.PlayerTurnOver = 0;
-
-    ComputeHandTotals(st, kPlayerSide, 2);
-    draw(kShowPlayerHand);
-    if (st.SoftTotal == 21) {
-        st.HandNote = "BJ";
-        st.HandIsBlackjack = 1;
-        st.PlayerTurnOver = 1;
-    }
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-    draw(kShowDealerHand);
-    if (st.DealerCardCount == 2 && st.SoftTotal == 21) {
-        st.DealerHasBlackjack = 1;
-        st.PlayerTurnOver = 1;
-    }
-    if (st.PlayerTurnOver == 1) comStay_Click();
+    StartPlayersTurn(st, ctx);
+    if (st.PlayerTurnOver == 1) comStay_Click();  // a blackjack: straight to the dealer's turn
     showPercentOfShoeUsed();
 }
 
@@ -316,17 +291,8 @@ void frmInteractive::comHit_Click() {
     ProgramState& st = state();
     // A hand of 15 cards holds no more: Hit does nothing for it.
     if (st.PlayerCardCount >= kMaxCards) return;
-    const int h = st.CurrentHand;
     txtHandCount.setVisible(false);
-    ++st.PlayerCardCount;
-    DealPlayerCard(st, engine_->ctx, st.PlayerCardCount, h);
-    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
-    draw(kShowPlayerHand);
-    st.HandHardTotals[h] = st.HardTotal;
-    st.HandSoftTotals[h] = st.SoftTotal;
-    st.HandCardCounts[h] = st.PlayerCardCount;
-    st.HandBusted = st.HardTotal > 21 ? 1 : 0;
-    showPercentOfShoeUsed();
+    Hit(st, engine_->ctx);
     setSplitByPair();
     if (st.HandBusted == 1 || st.HandDoubled == 1) comStay_Click();
 }
@@ -341,26 +307,10 @@ void frmInteractive::comDD_Click() {
 
 void frmInteractive::comSplit_Click() {
     ProgramState& st = state();
-    // The casino's limit (11 is unlimited: the round's 15 hands).
-    if ((st.SplitsAllowed < 11 && st.HandsInPlay >= st.SplitsAllowed) || st.HandsInPlay >= kMaxHands) return;
-    st.HandWasSplit = 1;
-    ++st.SplitHands;
-    ++st.HandsInPlay;
+    if (!SplitHand(st)) return;  // refused at the casino's limit, silently
     lblSplit.setCaption(formatNumber(st.SplitHands, "0") + " hand split");
     lblSplit.setVisible(true);
-
-    const int h = st.CurrentHand;
-    const int n = st.HandsInPlay;
-    const int card = st.HandCards[2][h];
-    st.HandCards[1][n] = card;
-    if (card == 10) st.HandCardPictures[1][n] = st.HandCardPictures[2][h];
-    st.HandCardSuits[1][n] = st.HandCardSuits[2][h];
-    st.HandHardTotals[n] = card;
-    st.HandSoftTotals[n] = card == 1 ? 11 : card;
-    st.HandCardCounts[n] = 1;
-
-    st.PlayerCardCount = 1;
-    comHit_Click();
+    comHit_Click();  // the current hand's new second card
     lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
     lblHandSplit.setVisible(true);
     scrHandSplit.setVisible(true);
@@ -372,29 +322,11 @@ void frmInteractive::comSplit_Click() {
 
 void frmInteractive::comStay_Click() {
     ProgramState& st = state();
-    EngineContext& ctx = engine_->ctx;
-
-    // Stores the current hand as it stands.
-    auto storeHand = [&st] {
-        const int h = st.CurrentHand;
-        ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
-        st.HandHardTotals[h] = st.HardTotal;
-        st.HandSoftTotals[h] = st.SoftTotal;
-        st.HandBlackjackFlags[h] = st.HandIsBlackjack;
-        st.HandDoubledFlags[h] = st.HandDoubled;
-        st.HandSoftStandFlags[h] = st.HandStoodSoft;
-        st.HandCardCounts[h] = st.PlayerCardCount;
-        if (st.HandBusted != 1) FindStrategyCell(st);
-    };
-    storeHand();
+    storeStandingHand(st);
 
     if (st.CurrentHand < st.HandsInPlay && st.AcesSplit == 0 && st.HandWasSplit == 1) {
-        st.HandIsBlackjack = 0;
-        st.HandDoubled = 0;
-        st.HandStoodSoft = 0;
-        st.PlayerCardCount = 1;
+        NextSplitHand(st);
         st.HandNote.clear();
-        ++st.CurrentHand;
         lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
         for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
         st.ActiveHand = st.CurrentHand;
@@ -406,59 +338,19 @@ void frmInteractive::comStay_Click() {
 
     // Split aces: the second ace takes its one card too.
     if (st.AcesSplit == 1 && st.CurrentHand < st.HandsInPlay) {
-        ++st.CurrentHand;
-        st.PlayerCardCount = 1;
+        NextSplitHand(st);
         comHit_Click();
-        storeHand();
+        storeStandingHand(st);
     }
 
-    // The dealer's turn.
-    st.PlayerTurnOver = 1;
-    SkipCards(st, ctx, 1);
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-    draw(kShowDealerHand);
-    if (st.DealerCardCount == 2 && st.SoftTotal == 21) {
-        st.DealerHasBlackjack = 1;
-        EndRound();
-        return;
-    }
-    bool handStanding = false;
-    for (st.CurrentHand = 1; st.CurrentHand <= st.HandsInPlay; ++st.CurrentHand) {
-        st.PlayerCardCount = st.HandCardCounts[st.CurrentHand];
-        ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
-        if (st.HardTotal < 22) {
-            handStanding = true;
-            break;
-        }
-    }
-    if (!handStanding) {
-        EndRound();  // every hand busted: the dealer draws nothing
-        return;
-    }
-    // A stop rule other than 1 plays as 0 ("Soft 17").
-    while (true) {
-        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-        if (st.DealerHasBlackjack == 1) break;
-        if (st.DealerStopRule == 1 ? (st.SoftTotal > 17 || st.HardTotal > 16) : (st.SoftTotal > 16 || st.HardTotal > 16))
-            break;
-        if (st.DealerCardCount >= kMaxCards) break;
-        ++st.DealerCardCount;
-        DealDealerCard(st, ctx, st.DealerCardCount);
-        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-        draw(kShowDealerHand);
-        showPercentOfShoeUsed();
-    }
+    PlayDealersTurn(st, engine_->ctx);
     EndRound();
 }
 
 void frmInteractive::EndRound() {
     ProgramState& st = state();
     EngineContext& ctx = engine_->ctx;
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-    DetermineOutcomes(st, ctx);
-    SettleHands(st);
-    CollectDiscards(st, kTableCards);
-    draw(kShowCurrentMoney);
+    bj::EndRound(st, ctx);
     comDeal.setEnabled(true);
     comSplit.setEnabled(false);
     comDD.setEnabled(false);

@@ -55,7 +55,8 @@ TEST(DecidePlay, ByTheStrategyTable) {
     const char* N = "NNNNNNNNNN";
     const DecideCase cases[] = {
         {"blackjack stands by soft 21, not split or doubled", {1, 10}, 6, 1, 4, {{10, Y}, {40, Y}}, bj::kStand, 1, 0, 0, 0, 50, ""},
-        {"blackjack with a Y in soft 21 hits", {10, 1}, 6, 1, 4, {{50, Y}}, bj::kHit, 1, 0, 0, 0, -1, ""},
+        {"blackjack with a Y in soft 21 still stands", {10, 1}, 6, 1, 4, {{50, Y}}, bj::kStand, 1, 0, 0, 0, 50, ""},
+        {"blackjack without a soft-21 row stands, not by hard 11", {1, 10}, 6, 1, 4, {{50, nullptr, 99}}, bj::kStand, 1, 0, 0, 0, 50, ""},
         {"ace and ten after a split is no blackjack", {1, 10}, 6, 2, 4, {}, bj::kStand, 0, 0, 0, 1, 50, "Soft"},
         {"pair of aces splits", {1, 1}, 5, 1, 4, {}, bj::kSplit, 0, 1, 0, 0, -1, ""},
         {"jack and king are a pair", {10, 10}, 5, 1, 4, {{10, Y}}, bj::kSplit, 0, 0, 0, 0, -1, ""},

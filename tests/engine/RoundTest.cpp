@@ -84,6 +84,26 @@ TEST(PlayRound, StackedRounds) {
     }
 }
 
+// A blackjack stands whatever its row says: a soft-21 row of "Y" (and, without a soft-21 row, the
+// hard-11 row's "Y") would otherwise draw to it, and the drawn hand would still be paid as one.
+TEST(PlayRound, BlackjackStandsWhateverItsRowSays) {
+    for (const bool withoutSoftRow : {false, true}) {
+        SCOPED_TRACE(withoutSoftRow ? "no soft-21 row" : "soft-21 row of Y");
+        Table t(2);
+        t.st.StrategyRowCells[50] = "YYYYYYYYYY";
+        if (withoutSoftRow) t.st.StrategyRowKeys[50] = 99;
+        bjtest::stackShoe(t.st, 2, {1, 10, 10, 7, 5});
+        bj::PlayRound(t.st, t.ctx);
+        EXPECT_EQ(t.st.HandCardCounts[1], 2);
+        EXPECT_EQ(t.st.HandBlackjackFlags[1], 1);
+        EXPECT_EQ(t.st.HandSoftStandFlags[1], 0);
+        EXPECT_EQ(t.st.HandOutcomeTexts[1], "Hand Wins");
+        EXPECT_DOUBLE_EQ(t.st.PlayerBankroll, 407.5);
+        EXPECT_EQ(t.st.StrategyCellHands[7][50], 1);
+        expectWholeShoe(t.st);
+    }
+}
+
 TEST(PlayRound, WhatTheWindowIsAskedToShow) {
     Table t(2);
     bjtest::stackShoe(t.st, 2, {6, 10, 5, 7});  // 11 doubles, draws a ten, dealer 17
@@ -235,6 +255,54 @@ TEST(PlayRound, CountsWithoutTheirCardsStayInsideTheShoe) {
             for (int p : t.display.percentPositions) ASSERT_LE(p, n);
             t.display.percentPositions.clear();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The stop rule both windows play by: rule 0 ("Soft 17", and any rule but 1) stands on soft 17,
+// rule 1 ("Hard 17") draws to it; both stand on hard 17 and on soft 18.
+TEST(RoundSteps, DealerStandsByTheStopRule) {
+    struct Case { int rule, hard, soft; bool stands; };
+    const Case cases[] = {
+        {0, 16, 0, false}, {0, 17, 0, true}, {0, 6, 16, false}, {0, 7, 17, true}, {0, 8, 18, true},
+        {1, 16, 0, false}, {1, 17, 0, true}, {1, 6, 16, false}, {1, 7, 17, false}, {1, 8, 18, true},
+        {3, 7, 17, true},  {3, 16, 0, false}, {1, 22, 0, true},
+    };
+    for (const Case& c : cases) {
+        bj::ProgramState st;
+        st.DealerStopRule = c.rule;
+        st.HardTotal = c.hard;
+        st.SoftTotal = c.soft;
+        EXPECT_EQ(bj::DealerStands(st), c.stands) << "rule " << c.rule << ", hard " << c.hard << ", soft " << c.soft;
+    }
+}
+
+// The opening deal with four decks (three seats): the simulation skips the other seats' two
+// cards before the hole card and again before the up card, the interactive table only before the
+// hole card.
+TEST(RoundSteps, OpeningDealSkipsByWindow) {
+    for (const bj::PlayWindow window : {bj::PlayWindow::Simulation, bj::PlayWindow::Interactive}) {
+        const bool sim = window == bj::PlayWindow::Simulation;
+        Table t(4);
+        t.ctx.window = window;
+        //                    p1 skip skip hole p2 (skip skip) up
+        bjtest::stackShoe(t.st, 4, sim ? std::vector<int>{9, 2, 2, 7, 8, 3, 3, 6} : std::vector<int>{9, 2, 2, 7, 8, 6});
+        t.st.HandIsBlackjack = 1;
+        bj::DealOpeningCards(t.st, t.ctx);
+        EXPECT_EQ(t.st.ShoePosition, sim ? 9 : 7);
+        EXPECT_EQ(t.st.DiscardCount, sim ? 5 : 3);
+        EXPECT_EQ(t.st.HandCards[1][1], 9);
+        EXPECT_EQ(t.st.HandCards[2][1], 8);
+        EXPECT_EQ(t.st.DealerCards[1], 7);
+        EXPECT_EQ(t.st.DealerCards[2], 6);
+        EXPECT_EQ(t.st.PlayerCardCount, 2);
+        EXPECT_EQ(t.st.DealerCardCount, 2);
+        EXPECT_EQ(t.st.HandsInPlay, 1);
+        EXPECT_EQ(t.st.HandIsBlackjack, 0);  // the round's records start clear
+        EXPECT_EQ(t.display.actions, std::vector<int>{bj::kShowPreviousMoney});
     }
 }
 

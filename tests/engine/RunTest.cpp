@@ -62,6 +62,9 @@ TEST(ResetRun, InteractiveForm) {
     EXPECT_DOUBLE_EQ(t.st.PreviousUnitBet, 5);
 }
 
+// No loader lets such a deck count through: a checked build stops at it (see CheckTest.cpp), a
+// release build holds it to the shoe's range.
+#if !defined(BJ_CHECKED)
 TEST(ResetRun, DecksOutsideTheShoesRangeAreHeldToIt) {
     for (auto c : {std::pair{12, 8}, std::pair{0, 2}, std::pair{-3, 2}}) {
         Table t(2);
@@ -73,6 +76,7 @@ TEST(ResetRun, DecksOutsideTheShoesRangeAreHeldToIt) {
         EXPECT_EQ(counts, bjtest::shoeCounts(c.second));
     }
 }
+#endif
 
 // With fewer than four decks every end-of-hand step reshuffles; the 99th after a reset builds a
 // new shoe.

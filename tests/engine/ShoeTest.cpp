@@ -95,6 +95,7 @@ TEST(Shoe, TwoDeckRiffleOfWholePilesIsARotationOfThePerfectRiffle) {
 
 TEST(Shoe, CollectTableCardsInTheirOrder) {
     bj::ProgramState st;
+    st.ShoeDeckCount = 2;
     st.HandsInPlay = 2;
     st.HandCardCounts[1] = 3;
     st.HandCards[1][1] = 1, st.HandCards[2][1] = 2, st.HandCards[3][1] = 3;   // a1 a2 a3

@@ -61,6 +61,7 @@ TEST_F(InteractiveTest, PlayerBlackjackEndsTheTurnAndTheDealerStillDraws) {
     const bj::ProgramState& st = app.state();
     EXPECT_EQ(st.HandIsBlackjack, 1);
     EXPECT_EQ(st.HandBlackjackFlags[1], 1);
+    EXPECT_EQ(st.HandCardCounts[1], 2);  // a blackjack stands: the turn ends before any Hit
     EXPECT_EQ(st.PlayerTurnOver, 1);
     EXPECT_EQ(st.DealerCardCount, 3);  // 16, then a 5
     EXPECT_EQ(st.ShoePosition, start + 8);  // six dealt and skipped, one skipped, one drawn

@@ -1,15 +1,14 @@
 #pragma once
-// Outcomes, settlement and the betting progression, inline so that a simulated round settles
-// with few calls and no second walk over its hands. Internal to the engine; the public forms are
-// in Engine.h. Money is added and taken one step at a time in the order of the public forms, so
-// every sum is the same to the last bit.
+// Outcomes and settlement: each hand judged against the dealer, its counters, its money and the
+// runs of wins and losses. Inline, for every round ends with them. Internal to the engine; the
+// public forms are DetermineOutcomes and SettleHands. Money is added and taken one step at a
+// time, so every sum is the same to the last bit whichever window settles.
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "engine/Check.h"
 #include "engine/Engine.h"
 
 namespace bj::detail {
@@ -35,6 +34,7 @@ inline void setText(std::string& s, const char (&text)[N]) {
 // card 0, which exists and no window shows) counts nowhere.
 inline void countInCell(ProgramState& st, bool won) {
     const auto row = st.StrategyCellRow, up = st.StrategyCellUpCard;
+    BJ_CHECK(row >= 0 && row <= 70 && up >= 0 && up <= 10);
     if (row < 0 || row > 70 || up < 0 || up > 10) [[unlikely]]
         return;
     ++st.StrategyCellHands[up][row];
@@ -85,24 +85,32 @@ inline void settleDecided(ProgramState& st, double bet, bool loss) {
     st.Accumulator = accumulator;
 }
 
+// The settled hand's fields, as the settlement of hand h leaves them.
+inline void loadSettledHand(ProgramState& st, int h) {
+    st.SettledHandHardTotal = st.HandHardTotals[h];
+    st.SettledHandSoftTotal = st.HandSoftTotals[h];
+    st.HandIsBlackjack = st.HandBlackjackFlags[h];
+    st.HandDoubled = st.HandDoubledFlags[h];
+    st.SettledHandResult = st.HandResultCodes[h];
+    st.HandStoodSoft = st.HandSoftStandFlags[h];
+}
+
+// The hands that are settled: against a dealer blackjack only the first.
+inline int lastSettledHand(const ProgramState& st) {
+    return st.DealerHasBlackjack == 1 ? std::min(st.HandsInPlay, 1) : st.HandsInPlay;
+}
+
 // SettleHands (see Engine.h).
 inline void settleHands(ProgramState& st) {
     const double bet = st.CurrentBet;
-    const int hands = st.HandsInPlay;
-    // Against a dealer blackjack only the first hand is settled.
-    const int last = st.DealerHasBlackjack == 1 ? std::min(hands, 1) : hands;
+    const int last = lastSettledHand(st);
     for (int h = 1; h <= last; ++h) {
-        st.SettledHandHardTotal = st.HandHardTotals[h];
-        st.SettledHandSoftTotal = st.HandSoftTotals[h];
-        st.HandIsBlackjack = st.HandBlackjackFlags[h];
-        st.HandDoubled = st.HandDoubledFlags[h];
-        st.SettledHandResult = st.HandResultCodes[h];
-        st.HandStoodSoft = st.HandSoftStandFlags[h];
+        loadSettledHand(st, h);
         // A blackjack against a dealer blackjack is a push: the stake comes back, nothing more.
         if (st.SettledHandResult != kPush) settleDecided(st, bet, st.SettledHandResult == kLoss);
     }
     // The walk leaves the last hand current.
-    if (hands >= 1) st.CurrentHand = hands;
+    if (st.HandsInPlay >= 1) st.CurrentHand = st.HandsInPlay;
 }
 
 // The outcome of hand h against the dealer (dealerHard, dealerBest), its counters and the
@@ -175,104 +183,48 @@ inline void countHandKinds(ProgramState& st, int result, bool doubled) {
     st.DoubleDownWins += doubledDecided & won;
 }
 
+// The dealer's hand as every player hand is judged against it (his totals must be the last
+// computed).
+struct DealerHand {
+    int hard, best, blackjack, splitHands;
+    explicit DealerHand(const ProgramState& st)
+        : hard(st.HardTotal), best(bestTotal(st.HardTotal, st.SoftTotal)), blackjack(st.DealerHasBlackjack),
+          splitHands(st.SplitHands) {}
+};
+
+// Judges hand h with its counts; `show` asks the display for its outcome. Returns the result.
+inline int judgeAndCount(ProgramState& st, int h, const DealerHand& d, TableDisplay& display, bool show) {
+    const bool doubled = st.HandDoubledFlags[h] == 1;
+    const int result = judgeHand(st, h, d.hard, d.best, d.blackjack, d.splitHands);
+    if (show) display.UpdateTableDisplay(kShowOutcome);
+    countHandKinds(st, result, doubled);
+    return result;
+}
+
 // DetermineOutcomes (see Engine.h); `show` asks the display for each outcome.
 inline void determineOutcomes(ProgramState& st, TableDisplay& display, bool show) {
-    const int dealerHard = st.HardTotal;
-    const int dealerBest = bestTotal(st.HardTotal, st.SoftTotal);
-    const int dealerBlackjack = st.DealerHasBlackjack;
-    const int splitHands = st.SplitHands;
-    const int hands = st.HandsInPlay;
-    for (int h = 1; h <= hands; ++h) {
-        const bool doubled = st.HandDoubledFlags[h] == 1;
-        const int result = judgeHand(st, h, dealerHard, dealerBest, dealerBlackjack, splitHands);
-        if (show) display.UpdateTableDisplay(kShowOutcome);
-        countHandKinds(st, result, doubled);
-    }
+    const DealerHand d(st);
+    for (int h = 1; h <= st.HandsInPlay; ++h) judgeAndCount(st, h, d, display, show);
 }
 
-// DetermineOutcomes then SettleHands with no display between them, hand by hand: the state they
-// leave is the same as the two walks one after the other when only the first hand is settled
-// against a dealer blackjack or there is one hand.
-[[gnu::noinline]] inline void judgeAndSettle(ProgramState& st) {
-    const int dealerHard = st.HardTotal;
-    const int dealerBest = bestTotal(st.HardTotal, st.SoftTotal);
-    const int dealerBlackjack = st.DealerHasBlackjack;
-    const int splitHands = st.SplitHands;
-    const int hands = st.HandsInPlay;
+// The end of every round: DetermineOutcomes then SettleHands, in one walk over the hands (a
+// hand's money depends only on its own result). The state left is the two walks' state.
+template <bool show>
+inline void judgeAndSettle(ProgramState& st, TableDisplay& display) {
+    const DealerHand d(st);
     const double bet = st.CurrentBet;
+    const int hands = st.HandsInPlay;
+    const int last = lastSettledHand(st);
     for (int h = 1; h <= hands; ++h) {
-        const int doubled = st.HandDoubledFlags[h];
-        const int result = judgeHand(st, h, dealerHard, dealerBest, dealerBlackjack, splitHands);
-        countHandKinds(st, result, doubled == 1);
-        st.HandDoubled = doubled;
+        const int result = judgeAndCount(st, h, d, display, show);
+        if (h > last) continue;
+        // Judging left the hand's other settled fields as its settlement does.
+        st.HandDoubled = st.HandDoubledFlags[h];
         if (result != kPush) settleDecided(st, bet, result == kLoss);
     }
-}
-
-// ComputeNextBet (see Engine.h).
-inline void computeNextBet(ProgramState& st, TableDisplay& display) {
-    auto net = [&st] { return st.PlayerBankroll - st.BuyIn; };
-    if (st.Accumulator < 0) st.Accumulator = 0;
-    if (st.Accumulator > st.MaxAccumulator) st.MaxAccumulator = st.Accumulator;
-    if (net() > st.MaxNet) st.MaxNet = net();
-    if (static_cast<double>(st.ConsecutiveLosses) >= st.SequentialLossLimit && st.AccumulatorEnabled == 1)
-        st.Accumulator = 0;
-
-    if (st.ConsecutiveWins <= 0) {
-        // The upgrade, while the accumulator does not hold money of the cycle.
-        if (!(st.Accumulator > 0 && st.AccumulatorEnabled == 1)) {
-            st.UpgradeNet = net();
-            if (st.UpgradeEnabled != 0) {
-                if (st.UpgradeAmount > 0 && st.UpgradeNet > st.UpgradeAmount) {
-                    const double factor = 1 + std::floor(st.UpgradeNet / st.UpgradeAmount);
-                    st.UpgradeFactor = factor < static_cast<double>(INT_MAX) ? static_cast<int>(factor) : INT_MAX;
-                    st.BetMultiplier = factor;
-                } else {
-                    st.BetMultiplier = 1;
-                }
-                const double m = st.BetMultiplier;
-                st.ScaledBaseBet = st.UnscaledBaseBet * m;
-                st.UnitBet = st.ScaledBaseBet;
-                st.ScaledAccumulatorBet1 = st.UnscaledAccumulatorBet1 * m;
-                st.ScaledAccumulatorBet2 = st.UnscaledAccumulatorBet2 * m;
-                st.ScaledAccumulatorBet3 = st.UnscaledAccumulatorBet3 * m;
-                st.ScaledAccumulatorBet4 = st.UnscaledAccumulatorBet4 * m;
-                st.ScaledAccumulatorBet5 = st.UnscaledAccumulatorBet5 * m;
-                st.ScaledAccumulatorLevel1 = st.UnscaledAccumulatorLevel1 * m;
-                st.ScaledAccumulatorLevel2 = st.UnscaledAccumulatorLevel2 * m;
-                st.ScaledAccumulatorLevel3 = st.UnscaledAccumulatorLevel3 * m;
-                st.ScaledAccumulatorLevel4 = st.UnscaledAccumulatorLevel4 * m;
-                st.ScaledAccumulatorLevel5 = st.UnscaledAccumulatorLevel5 * m;
-                display.UpdateTableDisplay(kNothing);
-                st.CurrentBet = st.UnitBet;
-            }
-        }
-        // The accumulator: each test that holds sets the unit bet, so the last one decides.
-        if (st.AccumulatorEnabled != 0) {
-            const double a = st.Accumulator;
-            const double l1 = st.ScaledAccumulatorLevel1, l2 = st.ScaledAccumulatorLevel2,
-                         l3 = st.ScaledAccumulatorLevel3, l4 = st.ScaledAccumulatorLevel4,
-                         l5 = st.ScaledAccumulatorLevel5;
-            double unit = st.UnitBet;
-            unit = pick(a < l1, st.ScaledBaseBet, unit);
-            unit = pick(l1 <= a && a < l2, st.ScaledAccumulatorBet1, unit);
-            unit = pick(l2 <= a && a < l3, st.ScaledAccumulatorBet2, unit);
-            unit = pick(l3 <= a && a < l4, st.ScaledAccumulatorBet3, unit);
-            unit = pick(l4 <= a && a < l5, st.ScaledAccumulatorBet4, unit);
-            unit = pick(a >= l5, st.ScaledAccumulatorBet5, unit);
-            st.UnitBet = unit;
-            st.CurrentBet = unit;
-        }
-    }
-
-    if (st.ConsecutiveEnabled == 0) return;
-    const std::int64_t losses = st.ConsecutiveLosses, wins = st.ConsecutiveWins;
-    const double unit = st.UnitBet;
-    double current = st.CurrentBet;
-    current = pick(losses > 0, unit * st.LossIncrements[bar(losses)], current);
-    current = pick(wins > 0, unit * st.WinIncrements[bar(wins)], current);
-    st.CurrentBet = current;
-    st.PreviousUnitBet = unit;
+    // The fields of the last hand settled, when hands after it were judged.
+    if (last >= 1 && last < hands) [[unlikely]]
+        loadSettledHand(st, last);
 }
 
 }  // namespace bj::detail

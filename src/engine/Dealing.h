@@ -1,15 +1,23 @@
 #pragma once
-// The engine's small steps that a round repeats many times, inline so that a round is one piece
-// of straight code: a draw, taking and skipping cards, the faces of a dealt card, hand totals.
-// Internal to the engine; the public forms are in Engine.h.
+// Dealing from the shoe: a draw of the generator, taking and skipping cards, the faces of a
+// dealt card, the seats at the table. Inline, for a round deals many cards. Internal to the
+// engine; the public forms are in Engine.h.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
+#include "engine/Check.h"
 #include "engine/Engine.h"
 
 namespace bj::detail {
+
+// The shoe's arrays hold 2 to 8 decks.
+inline int playableDecks(int decks) {
+    BJ_CHECK(decks >= 2 && decks <= 8);
+    return std::clamp(decks, 2, 8);
+}
 
 // floor(n x u) of a fresh draw u = b / 2^53 (the generator's fraction): 0 .. n - 1, worked out
 // exactly in whole numbers as (n x b) / 2^53, for n up to 1024.
@@ -25,14 +33,13 @@ inline void drawFaces(Random& rng, int v, int& picture, int& suit) {
     suit = 1 + drawBelow(rng, 4);
 }
 
-// Puts the discard tray's cards back into the end of the shoe (see TakeCard). The generator goes
-// in and comes back by value, so a round keeps its copy of it in registers.
+// Puts the discard tray's cards back into the end of the shoe (see TakeCard); the generator goes
+// in and comes back by value.
 [[nodiscard]] Random refillFromTray(ProgramState& st, Random rng);
 
-
-// The shoe as a round deals from it. The position, the tray's count and the generator are kept
-// here (in registers) while the round runs and written back to the state by sync(), which the
-// round calls before anything else may look at them; nothing the round calls changes them.
+// The shoe as a round deals from it: the position, the tray's count and the generator, written
+// back to the state by sync() before anything else may look at them (nothing the round calls
+// changes them).
 struct Dealing {
     ProgramState& st;
     Random rng;
@@ -46,6 +53,8 @@ struct Dealing {
 
     Dealing(ProgramState& state, const Random& random)
         : st(state), rng(random), n(52 * state.ShoeDeckCount), position(state.ShoePosition), discards(state.DiscardCount) {
+        BJ_CHECK(state.ShoeDeckCount >= 2 && state.ShoeDeckCount <= 8);
+        BJ_CHECK(position >= 0 && position <= n);
         // (In unsigned arithmetic a negative count is past every limit.)
         whole = static_cast<unsigned>(state.ShoeDeckCount) - 2u <= 6u &&
                 static_cast<unsigned>(discards) <= static_cast<unsigned>(position) &&
@@ -74,6 +83,7 @@ struct Dealing {
     // Shoe(position + 1 .. last) onto the tray. Never more than the tray has room for: a recall
     // of "inter.dat" during a round brings back counts without the cards they count.
     void collect(int last) {
+        BJ_CHECK(discards <= n);
         const int base = std::min(discards, n);
         const int count = std::clamp(last - position, 0, n - base);
         int* to = st.DiscardTray.data() + base + 1;
@@ -114,14 +124,39 @@ struct Dealing {
         return v;
     }
 
-    // The simulation's order of a dealer card's faces: picture (tens) then suit.
-    int dealer(int card) {
+    // A dealer card's faces: the simulation draws the picture (tens) then the suit, the
+    // interactive table the suit then the picture.
+    int dealer(int card, PlayWindow window = PlayWindow::Simulation) {
         const int v = take();
         st.DealerCards[card] = v;
-        drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
+        if (window == PlayWindow::Simulation) {
+            drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
+        } else {
+            st.DealerCardSuits[card] = 1 + drawBelow(rng, 4);
+            if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(rng, 4);
+        }
         return v;
     }
 };
+
+// Runs f(deal) on a Dealing of the state and the context's generator, then writes both back: a
+// single step of the interactive table.
+template <class F>
+inline decltype(auto) withDealing(ProgramState& st, EngineContext& ctx, F f) {
+    Dealing deal(st, ctx.rng);
+    auto done = [&] {
+        deal.sync();
+        ctx.rng = deal.rng;
+    };
+    if constexpr (std::is_void_v<decltype(f(deal))>) {
+        f(deal);
+        done();
+    } else {
+        const auto result = f(deal);
+        done();
+        return result;
+    }
+}
 
 inline int drawSeatCount(const ProgramState& st, Random& rng) {
     int s = 1 + drawBelow(rng, 8);
@@ -129,41 +164,6 @@ inline int drawSeatCount(const ProgramState& st, Random& rng) {
     if (st.ShoeDeckCount == 3) s = 2;
     if (st.ShoeDeckCount == 4) s = 3;
     return s;
-}
-
-// HardTotal and SoftTotal of a hand of hard total `hard`, holding an ace or not.
-inline void setTotals(ProgramState& st, int hard, bool ace) {
-    st.HardTotal = hard;
-    const int soft = (hard + 10) * static_cast<int>(ace);
-    st.SoftTotal = soft > 21 ? 0 : soft;
-}
-
-// The running totals of a hand as its cards come: a round adds each card once instead of adding
-// the whole hand up again at every evaluation.
-struct Count {
-    int hard = 0;
-    bool ace = false;
-    void add(int v) {
-        hard += v;
-        ace |= v == 1;
-    }
-    void set(int a, int b) {
-        hard = a + b;
-        ace = (a == 1) | (b == 1);
-    }
-};
-
-inline void playerTotals(ProgramState& st, int count) {
-    const int h = st.CurrentHand;
-    Count c;
-    for (int k = 1; k <= count; ++k) c.add(st.HandCards[k][h]);
-    setTotals(st, c.hard, c.ace);
-}
-
-inline void dealerTotals(ProgramState& st, int count) {
-    Count c;
-    for (int k = 1; k <= count; ++k) c.add(st.DealerCards[k]);
-    setTotals(st, c.hard, c.ace);
 }
 
 }  // namespace bj::detail

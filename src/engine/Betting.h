@@ -1,0 +1,90 @@
+#pragma once
+// The betting progression: the stake of the next round from the scenario's upgrade, accumulator
+// and consecutive increments. Internal to the engine; the public form is ComputeNextBet.
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Settlement.h"
+
+namespace bj::detail {
+
+// The upgrade: with the net above the upgrade amount, the bets and levels grow by the multiplier
+// 1 + floor(net / amount), else they are the scenario's own.
+inline void upgradeBets(ProgramState& st, TableDisplay& display) {
+    if (st.UpgradeAmount > 0 && st.UpgradeNet > st.UpgradeAmount) {
+        const double factor = 1 + std::floor(st.UpgradeNet / st.UpgradeAmount);
+        st.UpgradeFactor = factor < static_cast<double>(INT_MAX) ? static_cast<int>(factor) : INT_MAX;
+        st.BetMultiplier = factor;
+    } else {
+        st.BetMultiplier = 1;
+    }
+    const double m = st.BetMultiplier;
+    st.ScaledBaseBet = st.UnscaledBaseBet * m;
+    st.UnitBet = st.ScaledBaseBet;
+    st.ScaledAccumulatorBet1 = st.UnscaledAccumulatorBet1 * m;
+    st.ScaledAccumulatorBet2 = st.UnscaledAccumulatorBet2 * m;
+    st.ScaledAccumulatorBet3 = st.UnscaledAccumulatorBet3 * m;
+    st.ScaledAccumulatorBet4 = st.UnscaledAccumulatorBet4 * m;
+    st.ScaledAccumulatorBet5 = st.UnscaledAccumulatorBet5 * m;
+    st.ScaledAccumulatorLevel1 = st.UnscaledAccumulatorLevel1 * m;
+    st.ScaledAccumulatorLevel2 = st.UnscaledAccumulatorLevel2 * m;
+    st.ScaledAccumulatorLevel3 = st.UnscaledAccumulatorLevel3 * m;
+    st.ScaledAccumulatorLevel4 = st.UnscaledAccumulatorLevel4 * m;
+    st.ScaledAccumulatorLevel5 = st.UnscaledAccumulatorLevel5 * m;
+    display.UpdateTableDisplay(kNothing);
+    st.CurrentBet = st.UnitBet;
+}
+
+// The accumulator: the unit bet of the level the accumulator has reached. Each test that holds
+// sets the unit bet, so the last one decides.
+inline void accumulatorBet(ProgramState& st) {
+    const double a = st.Accumulator;
+    const double l1 = st.ScaledAccumulatorLevel1, l2 = st.ScaledAccumulatorLevel2, l3 = st.ScaledAccumulatorLevel3,
+                 l4 = st.ScaledAccumulatorLevel4, l5 = st.ScaledAccumulatorLevel5;
+    double unit = st.UnitBet;
+    unit = pick(a < l1, st.ScaledBaseBet, unit);
+    unit = pick(l1 <= a && a < l2, st.ScaledAccumulatorBet1, unit);
+    unit = pick(l2 <= a && a < l3, st.ScaledAccumulatorBet2, unit);
+    unit = pick(l3 <= a && a < l4, st.ScaledAccumulatorBet3, unit);
+    unit = pick(l4 <= a && a < l5, st.ScaledAccumulatorBet4, unit);
+    unit = pick(a >= l5, st.ScaledAccumulatorBet5, unit);
+    st.UnitBet = unit;
+    st.CurrentBet = unit;
+}
+
+// The consecutive increments: the unit bet times the increment of the run of losses or of wins
+// in progress (10 for a run of 10 or more).
+inline void consecutiveBet(ProgramState& st) {
+    const std::int64_t losses = st.ConsecutiveLosses, wins = st.ConsecutiveWins;
+    const double unit = st.UnitBet;
+    double current = st.CurrentBet;
+    current = pick(losses > 0, unit * st.LossIncrements[bar(losses)], current);
+    current = pick(wins > 0, unit * st.WinIncrements[bar(wins)], current);
+    st.CurrentBet = current;
+    st.PreviousUnitBet = unit;
+}
+
+// ComputeNextBet (see Engine.h).
+inline void computeNextBet(ProgramState& st, TableDisplay& display) {
+    auto net = [&st] { return st.PlayerBankroll - st.BuyIn; };
+    if (st.Accumulator < 0) st.Accumulator = 0;
+    if (st.Accumulator > st.MaxAccumulator) st.MaxAccumulator = st.Accumulator;
+    if (net() > st.MaxNet) st.MaxNet = net();
+    if (static_cast<double>(st.ConsecutiveLosses) >= st.SequentialLossLimit && st.AccumulatorEnabled == 1)
+        st.Accumulator = 0;
+
+    // While no run of wins is in progress, the upgrade and the accumulator set the unit bet.
+    if (st.ConsecutiveWins <= 0) {
+        // The upgrade, while the accumulator does not hold money of the cycle.
+        if (!(st.Accumulator > 0 && st.AccumulatorEnabled == 1)) {
+            st.UpgradeNet = net();
+            if (st.UpgradeEnabled != 0) upgradeBets(st, display);
+        }
+        if (st.AccumulatorEnabled != 0) accumulatorBet(st);
+    }
+    if (st.ConsecutiveEnabled != 0) consecutiveBet(st);
+}
+
+}  // namespace bj::detail
