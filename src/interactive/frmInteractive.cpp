@@ -100,6 +100,16 @@ frmInteractive::frmInteractive(tk::Application& app) : TableForm(app, kName, Tab
 
 frmInteractive::~frmInteractive() = default;
 
+// The message, the outcome, both counts and the hand browser of the round before.
+void frmInteractive::hideRoundOutputs() {
+    lblSplit.setVisible(false);
+    txtEvaluation.setVisible(false);
+    txtHandCount.setVisible(false);
+    txtDealerCount.setVisible(false);
+    lblHandSplit.setVisible(false);
+    scrHandSplit.setVisible(false);
+}
+
 void frmInteractive::draw(int action) { engine_->display.UpdateTableDisplay(action); }
 
 void frmInteractive::showPercentOfShoeUsed() { ShowPercentOfShoeUsed(engine_->ctx); }
@@ -133,12 +143,7 @@ bool frmInteractive::StartPlay() {
     st.BuyIn = 0;
     st.Accumulator = 0;
 
-    lblSplit.setVisible(false);
-    txtEvaluation.setVisible(false);
-    txtHandCount.setVisible(false);
-    txtDealerCount.setVisible(false);
-    lblHandSplit.setVisible(false);
-    scrHandSplit.setVisible(false);
+    hideRoundOutputs();
 
     GbetNext.setCaption("5");
     st.CurrentBet = 5;
@@ -269,12 +274,7 @@ void frmInteractive::comDeal_Click() {
     GnetCurrent.setVisible(false);
     GbetNext.setVisible(false);
     lblGbetCurrent.setCaption("Current Bet");
-    lblSplit.setVisible(false);
-    txtEvaluation.setVisible(false);
-    txtHandCount.setVisible(false);
-    txtDealerCount.setVisible(false);
-    lblHandSplit.setVisible(false);
-    scrHandSplit.setVisible(false);
+    hideRoundOutputs();
 
     draw(kHideCards);
     // The stake is the next bet as the window shows it.

@@ -70,6 +70,7 @@ private:
     void SelectCasino();
     void showCannotRead(const std::string& fileName);
     void draw(int action);
+    void hideRoundOutputs();
     void showPercentOfShoeUsed();
     // comSplit is on when the current hand holds exactly two cards of equal value.
     void setSplitByPair();

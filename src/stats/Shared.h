@@ -22,6 +22,12 @@ inline void setDisplayFrame(tk::Form& f, const char* caption, int left, int top,
     f.move(left, top, width, height);
 }
 
+// A label at its design place, showing its own name until the window fills it.
+inline void placeLabel(tk::Label& l, int left, int top, int width, int height) {
+    l.move(left, top, width, height);
+    l.setCaption(l.name());
+}
+
 // The hidden refresh trigger.
 inline void setTrigger(tk::TextBox& t) {
     t.setText("Text1");

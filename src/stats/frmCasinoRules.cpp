@@ -15,14 +15,10 @@ frmCasinoRules::frmCasinoRules(tk::Application& app)
       Label1(*this, "Label1"),
       CasinoRulesHelp(*this, "CasinoRulesHelp", "Help") {
     stats::setDisplayFrame(*this, "Casino Rules", 1800, 1890, 6690, 975, tk::BorderStyle::Sizable);
-    lblCas17.move(240, 240, 1575, 255);
-    lblCas17.setCaption("lblCas17");
-    lblSplits.move(2040, 240, 1695, 255);
-    lblSplits.setCaption("lblSplits");
-    lblDecks.move(4080, 240, 1695, 255);
-    lblDecks.setCaption("lblDecks");
-    Label1.move(240, 600, 4695, 255);
-    Label1.setCaption("Label1");
+    stats::placeLabel(lblCas17, 240, 240, 1575, 255);
+    stats::placeLabel(lblSplits, 2040, 240, 1695, 255);
+    stats::placeLabel(lblDecks, 4080, 240, 1695, 255);
+    stats::placeLabel(Label1, 240, 600, 4695, 255);
     CasinoRulesHelp.onClick = [this] { CasinoRulesHelp_Click(); };
 }
 

@@ -16,10 +16,8 @@ frmSimScenario::frmSimScenario(tk::Application& app)
       Text1(*this, "Text1"),
       ScenDataHelp(*this, "ScenDataHelp", "Help") {
     stats::setDisplayFrame(*this, "Scenario Data", 1230, 1725, 8130, 3885, tk::BorderStyle::Sizable);
-    Label1.move(240, 120, 4575, 255);
-    Label1.setCaption("Label1");
-    Label2.move(240, 480, 4575, 255);
-    Label2.setCaption("Label2");
+    stats::placeLabel(Label1, 240, 120, 4575, 255);
+    stats::placeLabel(Label2, 240, 480, 4575, 255);
     Grid1.move(240, 840, 7815, 3015);
     Grid1.setScrollBars(tk::GridScrollBars::Both);
     stats::setTrigger(Text1);
