@@ -20,9 +20,9 @@ namespace oracle {
 // ---- Points the program is being changed on ---------------------------------------------------
 // Each is set to what the program does today; turn it on when the change lands.
 
-// Any item may be fractional, but in the dump only the positions, counts and decks must be whole:
-// the other integer fields (flags, codes, totals, card values, the stop rule) may be read as
-// fractions. Today the dump refuses a fraction in any of its integer fields.
+// Any item may be fractional, but in the dump only the positions, counts, card values and decks must
+// be whole: the other integer fields (flags, codes, totals, the stop rule) may be read as fractions.
+// Today the dump refuses a fraction in any of its integer fields.
 inline constexpr bool kDumpOnlyIndexesWhole = false;
 
 // ---- Verdicts -----------------------------------------------------------------------------------
@@ -72,7 +72,7 @@ public:
             const __int128 v = neg ? -mag : mag;
             if (v < lo || v > hi) return refuse();
             value = static_cast<std::int64_t>(v);
-            return Verdict::Accept;
+            return note(Verdict::Accept);
         }
         double v = 0;
         const Verdict n = numberVerdict(t, v);
@@ -81,7 +81,7 @@ public:
         if (std::fabs(v) > 9007199254740992.0) return note(Verdict::Unknown);
         if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) return refuse();
         value = static_cast<std::int64_t>(v);
-        return Verdict::Accept;
+        return note(Verdict::Accept);
     }
 
     // A bare text item, as the control files have it: a double quote is a character like any other.
@@ -92,19 +92,16 @@ public:
     Verdict text(std::string& value) {
         if (verdict_ == Verdict::Refuse) return refuse();
         const Verdict empty = emptyTextHere();
-        if (empty != Verdict::Refuse) {
+        if (empty == Verdict::Unknown) return lose();
+        if (empty == Verdict::Accept) {
             while (pos_ < d_.size() && d_[pos_] == ' ') ++pos_;
             value.clear();
             last_ = Kind::Bare;
-            return note(empty);
+            return note(Verdict::Accept);
         }
         if (!toItem()) return refuse();
-        const std::size_t start = pos_;
-        while (pos_ < d_.size() && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
-        value = trimmedRight(d_.substr(start, pos_ - start));
-        if (pos_ < d_.size() && d_[pos_] == ',') ++pos_;
-        last_ = Kind::Bare;
-        return Verdict::Accept;
+        bareText(value);
+        return note(Verdict::Accept);
     }
 
     // A quoted text item, as the dump writes every text: from its quote to the next quote. One that
@@ -112,7 +109,7 @@ public:
     Verdict quoted(std::string& value) {
         if (!toItem()) return refuse();
         if (d_[pos_] != '"') {
-            text(value);
+            bareText(value);
             return note(Verdict::Unknown);
         }
         const std::size_t close = d_.find('"', pos_ + 1);
@@ -122,7 +119,7 @@ public:
         last_ = Kind::Quoted;
         lastEnd_ = pos_;
         commaAfterBlanks();
-        return Verdict::Accept;
+        return note(Verdict::Accept);
     }
 
     // The worst verdict of the reads so far.
@@ -182,8 +179,23 @@ private:
         if (p < d_.size() && d_[p] == ',') pos_ = p + 1;
     }
     Verdict note(Verdict v) {
+        if (lost_) v = Verdict::Unknown;
         verdict_ = worst(verdict_, v);
         return v;
+    }
+    // Where the item ends is ours to say: nothing read after it can be judged.
+    Verdict lose() {
+        note(Verdict::Unknown);
+        lost_ = true;
+        return Verdict::Unknown;
+    }
+    // From the item's first character to a comma (which goes with it) or a line end.
+    void bareText(std::string& value) {
+        const std::size_t start = pos_;
+        while (pos_ < d_.size() && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
+        value = trimmedRight(d_.substr(start, pos_ - start));
+        if (pos_ < d_.size() && d_[pos_] == ',') ++pos_;
+        last_ = Kind::Bare;
     }
     Verdict refuse() { return note(Verdict::Refuse); }
 
@@ -213,6 +225,7 @@ private:
     Verdict verdict_ = Verdict::Accept;
     Kind last_ = Kind::None;
     std::size_t lastEnd_ = 0;  // where the last number or quoted text ended
+    bool lost_ = false;
 };
 
 // ---- Registry "BJCon.con" ---------------------------------------------------------------------
@@ -386,9 +399,10 @@ inline HelpLookup lookUpHelp(std::string_view file, const std::string& tag) {
 
 // ---- Interactive dump "inter.dat" -------------------------------------------------------------------
 
-// Whole: integers, flags and card values; Number: money and other numbers (the maximum of hands and
+// Whole: integers, flags and codes; Count: the tallies and the card values (whole in any case: they
+// count, or address arrays); Number: money and other numbers (the maximum of hands and
 // the strategy keys and the scenario flags among them: used as read); Text: quoted texts.
-enum class DumpKind { Whole, Number, Text };
+enum class DumpKind { Whole, Count, Number, Text };
 
 struct DumpField {
     const char* name;
@@ -405,30 +419,30 @@ inline const std::vector<std::vector<DumpField>>& dumpLines() {
     {{"CasinoFileName", -1, -1, Text}},
     {{"SimulationStarted", -1, -1, Whole}, {"CardDisplayEnabled", -1, -1, Whole}},
     {{"Accumulator", -1, -1, Number}, {"PlayerBankroll", -1, -1, Number}, {"CurrentBet", -1, -1, Number}, {"UpgradeNet", -1, -1, Number}},
-    {{"UnscaledBaseBet", -1, -1, Number}, {"PreviousUnitBet", -1, -1, Number}, {"ReshuffleCount", -1, -1, Whole}, {"MaxNet", -1, -1, Number}, {"BetMultiplier", -1, -1, Number}},
-    {{"CurrentHand", -1, -1, Whole}, {"HandsInPlay", -1, -1, Whole}, {"PlayerCardCount", -1, -1, Whole}, {"DisplayCardIndex", -1, -1, Whole}, {"HardTotal", -1, -1, Whole}, {"SoftTotal", -1, -1, Whole}, {"LastConsecutiveWins", -1, -1, Whole}, {"LastWinDoubled", -1, -1, Whole}},
+    {{"UnscaledBaseBet", -1, -1, Number}, {"PreviousUnitBet", -1, -1, Number}, {"ReshuffleCount", -1, -1, Count}, {"MaxNet", -1, -1, Number}, {"BetMultiplier", -1, -1, Number}},
+    {{"CurrentHand", -1, -1, Whole}, {"HandsInPlay", -1, -1, Whole}, {"PlayerCardCount", -1, -1, Whole}, {"DisplayCardIndex", -1, -1, Whole}, {"HardTotal", -1, -1, Whole}, {"SoftTotal", -1, -1, Whole}, {"LastConsecutiveWins", -1, -1, Count}, {"LastWinDoubled", -1, -1, Whole}},
     {{"DealerCardCount", -1, -1, Whole}, {"PlayerTurnOver", -1, -1, Whole}, {"HandBusted", -1, -1, Whole}, {"ActiveHand", -1, -1, Whole}},
     {{"RoundSpare1", -1, -1, Number}, {"RoundSpare2", -1, -1, Number}, {"RoundSpare3", -1, -1, Number}},
     {{"HandOutcomeTexts", 15, -1, Text}, {"HandNote", -1, -1, Text}},
-    {{"HandBusts", -1, -1, Whole}, {"DealerBusts", -1, -1, Whole}, {"HandWins", -1, -1, Whole}, {"Pushes", -1, -1, Whole}, {"OutcomeSpare", -1, -1, Number}, {"DealerWins", -1, -1, Whole}, {"DoubleDownWins", -1, -1, Whole}, {"DoubleDownHands", -1, -1, Whole}, {"SoftStandWins", -1, -1, Whole}, {"SoftStandHands", -1, -1, Whole}},
-    {{"ConsecutiveLosses", -1, -1, Whole}, {"ConsecutiveWins", -1, -1, Whole}, {"MaxConsecutiveLosses", -1, -1, Whole}, {"MaxConsecutiveWins", -1, -1, Whole}},
+    {{"HandBusts", -1, -1, Count}, {"DealerBusts", -1, -1, Count}, {"HandWins", -1, -1, Count}, {"Pushes", -1, -1, Count}, {"OutcomeSpare", -1, -1, Number}, {"DealerWins", -1, -1, Count}, {"DoubleDownWins", -1, -1, Count}, {"DoubleDownHands", -1, -1, Count}, {"SoftStandWins", -1, -1, Count}, {"SoftStandHands", -1, -1, Count}},
+    {{"ConsecutiveLosses", -1, -1, Count}, {"ConsecutiveWins", -1, -1, Count}, {"MaxConsecutiveLosses", -1, -1, Count}, {"MaxConsecutiveWins", -1, -1, Count}},
     {{"MaxAccumulator", -1, -1, Number}, {"SplitHands", -1, -1, Whole}, {"ShoePosition", -1, -1, Whole}},
     {{"ScaledAccumulatorLevel1", -1, -1, Number}, {"ScaledAccumulatorLevel2", -1, -1, Number}, {"ScaledAccumulatorLevel3", -1, -1, Number}, {"ScaledAccumulatorLevel4", -1, -1, Number}, {"ScaledAccumulatorLevel5", -1, -1, Number}, {"UnitBet", -1, -1, Number}},
-    {{"ScaledBaseBet", -1, -1, Number}, {"ScaledAccumulatorBet1", -1, -1, Number}, {"ScaledAccumulatorBet2", -1, -1, Number}, {"ScaledAccumulatorBet3", -1, -1, Number}, {"ScaledAccumulatorBet4", -1, -1, Number}, {"ScaledAccumulatorBet5", -1, -1, Number}, {"RunResultsCount", -1, -1, Whole}},
+    {{"ScaledBaseBet", -1, -1, Number}, {"ScaledAccumulatorBet1", -1, -1, Number}, {"ScaledAccumulatorBet2", -1, -1, Number}, {"ScaledAccumulatorBet3", -1, -1, Number}, {"ScaledAccumulatorBet4", -1, -1, Number}, {"ScaledAccumulatorBet5", -1, -1, Number}, {"RunResultsCount", -1, -1, Count}},
     {{"BuyIn", -1, -1, Number}, {"Goal", -1, -1, Number}, {"BankrollFloor", -1, -1, Number}, {"MaxHands", -1, -1, Number}},
     {{"ShoeDeckCount", -1, -1, Whole}, {"ShoeSpare1", -1, -1, Number}, {"ShoeSpare2", -1, -1, Number}, {"ShoeSpare3", -1, -1, Number}, {"ShoeSpare4", -1, -1, Number}, {"ShoeSpare5", -1, -1, Number}, {"ShoeSpare6", -1, -1, Number}},
     {{"AcesSplit", -1, -1, Whole}, {"HandDoubled", -1, -1, Whole}, {"HandStoodSoft", -1, -1, Whole}, {"HandIsBlackjack", -1, -1, Whole}, {"DealerHasBlackjack", -1, -1, Whole}, {"HandWasSplit", -1, -1, Whole}},
-    {{"SettledHandResult", -1, -1, Whole}, {"TotalHands", -1, -1, Whole}, {"TotalWins", -1, -1, Whole}, {"SettledHandHardTotal", -1, -1, Whole}, {"SettledHandSoftTotal", -1, -1, Whole}},
+    {{"SettledHandResult", -1, -1, Whole}, {"TotalHands", -1, -1, Count}, {"TotalWins", -1, -1, Count}, {"SettledHandHardTotal", -1, -1, Whole}, {"SettledHandSoftTotal", -1, -1, Whole}},
     {{"DiscardCount", -1, -1, Whole}, {"BurnEndPosition", -1, -1, Whole}, {"CutCardPosition", -1, -1, Whole}},
     {{"SequentialLossLimit", -1, -1, Number}, {"UpgradeAmount", -1, -1, Number}},
     {{"StrategyCellSpare", -1, -1, Number}, {"StrategyCellRow", -1, -1, Whole}, {"StrategyCellUpCard", -1, -1, Whole}},
     {{"BettingSpare", -1, -1, Number}, {"UnscaledAccumulatorBet1", -1, -1, Number}, {"UnscaledAccumulatorBet2", -1, -1, Number}, {"UnscaledAccumulatorBet3", -1, -1, Number}, {"UnscaledAccumulatorBet4", -1, -1, Number}, {"UnscaledAccumulatorBet5", -1, -1, Number}},
     {{"UnscaledAccumulatorLevel1", -1, -1, Number}, {"UnscaledAccumulatorLevel2", -1, -1, Number}, {"UnscaledAccumulatorLevel3", -1, -1, Number}, {"UnscaledAccumulatorLevel4", -1, -1, Number}, {"UnscaledAccumulatorLevel5", -1, -1, Number}, {"UpgradeFactor", -1, -1, Whole}},
-    {{"ShoeSpareCards", 520, -1, Whole}, {"Shoe", 520, -1, Whole}, {"HandCards", 15, 15, Whole}, {"DealerCards", 15, -1, Whole}, {"DiscardTray", 520, -1, Whole}},
-    {{"ShuffleWorkArea", 520, -1, Whole}, {"ShuffleStub", 520, -1, Whole}, {"HandCardPictures", 15, 15, Whole}, {"HandCardSuits", 15, 15, Whole}, {"DealerCardPictures", 15, -1, Whole}, {"DealerCardSuits", 15, -1, Whole}},
+    {{"ShoeSpareCards", 520, -1, Count}, {"Shoe", 520, -1, Count}, {"HandCards", 15, 15, Count}, {"DealerCards", 15, -1, Count}, {"DiscardTray", 520, -1, Count}},
+    {{"ShuffleWorkArea", 520, -1, Count}, {"ShuffleStub", 520, -1, Count}, {"HandCardPictures", 15, 15, Whole}, {"HandCardSuits", 15, 15, Whole}, {"DealerCardPictures", 15, -1, Whole}, {"DealerCardSuits", 15, -1, Whole}},
     {{"StrategyRowCells", 70, -1, Text}},
     {{"EditedStrategySection", -1, -1, Whole}},
-    {{"HandCardCounts", 15, -1, Whole}, {"LossIncrements", 10, -1, Number}, {"WinIncrements", 10, -1, Number}, {"LossStreakCounts", 10, -1, Whole}, {"WinStreakCounts", 10, -1, Whole}},
+    {{"HandCardCounts", 15, -1, Whole}, {"LossIncrements", 10, -1, Number}, {"WinIncrements", 10, -1, Number}, {"LossStreakCounts", 10, -1, Count}, {"WinStreakCounts", 10, -1, Count}},
     {{"HandHardTotals", 15, -1, Whole}, {"HandSoftTotals", 15, -1, Whole}, {"HandBlackjackFlags", 15, -1, Whole}, {"HandDoubledFlags", 15, -1, Whole}, {"HandResultCodes", 15, -1, Whole}, {"HandSoftStandFlags", 15, -1, Whole}},
     {{"HandCardCaptions", 9, -1, Text}},
     {{"HandCountCaptions", 19, -1, Text}},
@@ -449,13 +463,13 @@ inline const std::vector<std::vector<DumpField>>& dumpLines() {
     {{"HistogramOpen", -1, -1, Whole}, {"SimulationStatisticsOpen", -1, -1, Whole}},
     {{"ScenarioDataOpen", -1, -1, Whole}, {"StrategyStatisticsOpen", -1, -1, Whole}},
     {{"StatisticsRowPrefix", -1, -1, Text}},
-    {{"GroupColumnHands", 10, 3, Whole}, {"GroupColumnWins", 10, 3, Whole}},
-    {{"GroupWins", 3, -1, Whole}, {"GroupHands", 3, -1, Whole}, {"GroupPercents", 3, -1, Number}},
+    {{"GroupColumnHands", 10, 3, Count}, {"GroupColumnWins", 10, 3, Count}},
+    {{"GroupWins", 3, -1, Count}, {"GroupHands", 3, -1, Count}, {"GroupPercents", 3, -1, Number}},
     {{"StrategyCellPercents", 10, 70, Number}},
-    {{"StrategyRowKeys", 70, -1, Number}, {"StrategyCellWins", 10, 70, Whole}, {"StrategyCellHands", 10, 70, Whole}},
-    {{"StrategyCellWinsSnapshot", 10, 70, Whole}, {"StrategyCellHandsSnapshot", 10, 70, Whole}},
-    {{"StrategyRowWins", 70, -1, Whole}},
-    {{"StrategyRowHands", 70, -1, Whole}, {"SimulationSpare", -1, -1, Number}},
+    {{"StrategyRowKeys", 70, -1, Number}, {"StrategyCellWins", 10, 70, Count}, {"StrategyCellHands", 10, 70, Count}},
+    {{"StrategyCellWinsSnapshot", 10, 70, Count}, {"StrategyCellHandsSnapshot", 10, 70, Count}},
+    {{"StrategyRowWins", 70, -1, Count}},
+    {{"StrategyRowHands", 70, -1, Count}, {"SimulationSpare", -1, -1, Number}},
     {{"HelpTopic", -1, -1, Text}},
     {{"HelpIndexFirstRecord", -1, -1, Whole}, {"HelpIndexLastRecord", -1, -1, Whole}, {"HelpSpare", -1, -1, Number}},
     };
@@ -533,8 +547,9 @@ inline Dump readDump(std::string_view d) {
     // The other whole fields: a fraction is refused (or, once the dump takes them, read as it is);
     // whole values beyond int are ours to store or refuse.
     for (const DumpValue& v : r.values) {
-        if (v.field->kind != DumpKind::Whole || !v.known) continue;
-        if (!isWhole(v.number)) r.verdict = worst(r.verdict, kDumpOnlyIndexesWhole ? Verdict::Accept : Verdict::Refuse);
+        if ((v.field->kind != DumpKind::Whole && v.field->kind != DumpKind::Count) || !v.known) continue;
+        const bool fractionTaken = kDumpOnlyIndexesWhole && v.field->kind == DumpKind::Whole;
+        if (!isWhole(v.number)) r.verdict = worst(r.verdict, fractionTaken ? Verdict::Accept : Verdict::Refuse);
         else if (v.number < kIntMin || v.number > kIntMax) r.verdict = worst(r.verdict, Verdict::Unknown);
     }
     return r;
