@@ -5,13 +5,10 @@
 // positions and counts stayed inside the arrays after every step (the arrays lie side by side in
 // ProgramState, so an overrun there is invisible to AddressSanitizer; these checks see it).
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -21,6 +18,7 @@
 #include "engine/Engine.h"
 #include "state/ProgramState.h"
 #include "state/Random.h"
+#include "support/WorkDir.h"
 
 namespace fuzz {
 
@@ -32,23 +30,11 @@ namespace fuzz {
         }                                                                                     \
     } while (0)
 
-// Enters a fresh temporary working directory once per process (the replay of the inputs in the
-// tests stays in the directory its test made).
+// Enters a fresh temporary working directory once per process; it goes when the fuzzer ends
+// normally (a crash leaves it for a look).
 inline void enterWorkDir() {
-#ifdef BJ_FUZZ_REPLAY
-    return;
-#endif
-    static const bool entered = [] {
-        static char templ[] = "/tmp/bj-fuzz-XXXXXX";
-        if (!::mkdtemp(templ) || ::chdir(templ) != 0) std::abort();
-        // Removed when the fuzzer ends normally (a crash leaves it for a look).
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(templ, ec);
-        });
-        return true;
-    }();
-    (void)entered;
+    static const testsupport::WorkDir dir("bj-fuzz");
+    (void)dir;
 }
 
 // Writes bytes as they are (no temporary file, no sync: the fuzzer needs speed, not safety).

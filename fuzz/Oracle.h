@@ -20,27 +20,10 @@ namespace oracle {
 // ---- Points the program is being changed on ---------------------------------------------------
 // Each is set to what the program does today; turn it on when the change lands.
 
-// DECISIONS 20: the scenario's three flags and its maximum of hands are used as read (0.5, 2500.5,
-// 3000000000 load). Today a flag or maximum that is not a whole number within int is refused.
-inline constexpr bool kScenarioFlagsAndMaximumAsRead = false;
-// DECISIONS 21: a scenario whose bets, levels, buy-in, goal, upgrade amount or increments are
-// negative, not finite or above 1e12 cannot be played. Today the loaders take them.
-inline constexpr bool kScenarioRefusesUnplayableMoney = false;
-// DECISIONS 20: strategy keys are numbers (12.5 loads and matches no hand). Today a key that is not
-// a whole number within int makes the file unreadable.
-inline constexpr bool kStrategyKeysAsNumbers = false;
-// DECISIONS 20: only decks and splits must be whole; the dealer's stop rule may be any number
-// (played as 0 when not 1). Today a stop rule that is not a whole number within int is refused.
-inline constexpr bool kCasinoStopRuleAnyNumber = false;
-// DECISIONS 20 with 7: the casino editor opens a file with a fractional value as it opens one with
-// 9 decks. Today the editor's reader refuses any item that is not a whole number within int.
-inline constexpr bool kCasinoEditorOpensFractions = false;
-// DECISIONS 20: in the dump only the positions, counts and decks must be whole; the other integer
-// fields may be read as fractions. Today every integer field of the dump must be whole.
+// Any item may be fractional, but in the dump only the positions, counts, card values and decks must
+// be whole: the other integer fields (flags, codes, totals, the stop rule) may be read as fractions.
+// Today the dump refuses a fraction in any of its integer fields.
 inline constexpr bool kDumpOnlyIndexesWhole = false;
-// A registry line longer than a file name can be (255 bytes) makes the registry unreadable (the
-// edges issue, item 10). Today such a line is taken whole.
-inline constexpr bool kRegistryRefusesLongNames = false;
 
 // ---- Verdicts -----------------------------------------------------------------------------------
 
@@ -62,7 +45,8 @@ inline std::string trimmedRight(std::string_view s) {
 
 // The reading of items: before an item, blanks and line ends are skipped; a number ends at a blank,
 // comma or line end, and a comma right after it (or after blanks) goes with it; a bare text ends at
-// a comma (which goes with it) or a line end; a quoted text runs from its quote to the next quote.
+// a comma (which goes with it) or a line end, a double quote in it being a character like any other;
+// a quoted text (the dump's) runs from its quote to the next quote.
 // The first refusal sticks: a reader stops at it.
 class Items {
 public:
@@ -88,7 +72,7 @@ public:
             const __int128 v = neg ? -mag : mag;
             if (v < lo || v > hi) return refuse();
             value = static_cast<std::int64_t>(v);
-            return Verdict::Accept;
+            return note(Verdict::Accept);
         }
         double v = 0;
         const Verdict n = numberVerdict(t, v);
@@ -97,26 +81,45 @@ public:
         if (std::fabs(v) > 9007199254740992.0) return note(Verdict::Unknown);
         if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) return refuse();
         value = static_cast<std::int64_t>(v);
-        return Verdict::Accept;
+        return note(Verdict::Accept);
     }
 
-    // A text item, bare or quoted; quotedOnly leaves a bare one open (the dump quotes every text).
-    // A bare text is given without its trailing blanks (whether they belong to it is ours to say).
-    Verdict text(std::string& value, bool quotedOnly = false) {
-        if (!toItem()) return refuse();
-        if (d_[pos_] == '"') {
-            const std::size_t close = d_.find('"', pos_ + 1);
-            if (close == std::string_view::npos) return refuse();
-            value.assign(d_.substr(pos_ + 1, close - pos_ - 1));
-            pos_ = close + 1;
-            commaAfterBlanks();
-            return Verdict::Accept;
+    // A bare text item, as the control files have it: a double quote is a character like any other.
+    // It is given without its trailing blanks (whether they belong to it is ours to say). An empty
+    // text is written after the item before it as the blanks that fill that item's zone, then the
+    // line end: read so, it is the empty text (blanks of the line beyond the zone are trailing
+    // blanks of it); fewer blanks are not how it is written, and the next line's item is read.
+    Verdict text(std::string& value) {
+        if (verdict_ == Verdict::Refuse) return refuse();
+        const Verdict empty = emptyTextHere();
+        if (empty == Verdict::Unknown) return lose();
+        if (empty == Verdict::Accept) {
+            while (pos_ < d_.size() && d_[pos_] == ' ') ++pos_;
+            value.clear();
+            last_ = Kind::Bare;
+            return note(Verdict::Accept);
         }
-        const std::size_t start = pos_;
-        while (pos_ < d_.size() && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
-        value = trimmedRight(d_.substr(start, pos_ - start));
-        if (pos_ < d_.size() && d_[pos_] == ',') ++pos_;
-        return quotedOnly ? note(Verdict::Unknown) : Verdict::Accept;
+        if (!toItem()) return refuse();
+        bareText(value);
+        return note(Verdict::Accept);
+    }
+
+    // A quoted text item, as the dump writes every text: from its quote to the next quote. One that
+    // does not begin with a quote is left open.
+    Verdict quoted(std::string& value) {
+        if (!toItem()) return refuse();
+        if (d_[pos_] != '"') {
+            bareText(value);
+            return note(Verdict::Unknown);
+        }
+        const std::size_t close = d_.find('"', pos_ + 1);
+        if (close == std::string_view::npos) return refuse();
+        value.assign(d_.substr(pos_ + 1, close - pos_ - 1));
+        pos_ = close + 1;
+        last_ = Kind::Quoted;
+        lastEnd_ = pos_;
+        commaAfterBlanks();
+        return note(Verdict::Accept);
     }
 
     // The worst verdict of the reads so far.
@@ -165,6 +168,8 @@ private:
         const std::size_t start = pos_;
         while (pos_ < d_.size() && d_[pos_] != ' ' && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
         const std::string_view t = d_.substr(start, pos_ - start);
+        last_ = Kind::Number;
+        lastEnd_ = pos_;
         commaAfterBlanks();
         return t;
     }
@@ -174,20 +179,60 @@ private:
         if (p < d_.size() && d_[p] == ',') pos_ = p + 1;
     }
     Verdict note(Verdict v) {
+        if (lost_) v = Verdict::Unknown;
         verdict_ = worst(verdict_, v);
         return v;
     }
+    // Where the item ends is ours to say: nothing read after it can be judged.
+    Verdict lose() {
+        note(Verdict::Unknown);
+        lost_ = true;
+        return Verdict::Unknown;
+    }
+    // From the item's first character to a comma (which goes with it) or a line end.
+    void bareText(std::string& value) {
+        const std::size_t start = pos_;
+        while (pos_ < d_.size() && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
+        value = trimmedRight(d_.substr(start, pos_ - start));
+        if (pos_ < d_.size() && d_[pos_] == ',') ++pos_;
+        last_ = Kind::Bare;
+    }
     Verdict refuse() { return note(Verdict::Refuse); }
 
+    // Accept: an empty text stands here as it is written; Unknown: blanks to the line end after a
+    // comma; Refuse: no empty text here.
+    Verdict emptyTextHere() const {
+        if (last_ != Kind::Number && last_ != Kind::Quoted) return Verdict::Refuse;
+        std::size_t end = lastEnd_;
+        bool comma = false;
+        for (; end < d_.size() && (d_[end] == ' ' || d_[end] == ','); ++end)
+            if (d_[end] == ',') comma = true;
+        if (end < d_.size() && !lineEnd(d_[end])) return Verdict::Refuse;
+        if (comma) return Verdict::Unknown;
+        std::size_t lineStart = lastEnd_;
+        while (lineStart > 0 && !lineEnd(d_[lineStart - 1])) --lineStart;
+        // A number is written with a blank after it; the next item starts at the next zone. Without
+        // that blank, at a zone's end, the line is not as written either way.
+        if (last_ == Kind::Number && end == lastEnd_ && (lastEnd_ - lineStart) % 14 == 0) return Verdict::Unknown;
+        const std::size_t written = lastEnd_ - lineStart + (last_ == Kind::Number ? 1 : 0);
+        const std::size_t zone = (written + 13) / 14 * 14;
+        return end - lineStart >= zone ? Verdict::Accept : Verdict::Refuse;
+    }
+
+    enum class Kind { None, Number, Quoted, Bare };
     std::string_view d_;
     std::size_t pos_ = 0;
     Verdict verdict_ = Verdict::Accept;
+    Kind last_ = Kind::None;
+    std::size_t lastEnd_ = 0;  // where the last number or quoted text ended
+    bool lost_ = false;
 };
 
 // ---- Registry "BJCon.con" ---------------------------------------------------------------------
 
 // The first three lines whole, each without its line end (CR LF, or a lone CR or LF); the third may
-// lack its line end. Fewer than three lines: unreadable.
+// lack its line end. Fewer than three lines, or one longer than a file name can be (255 bytes):
+// unreadable.
 struct Registry {
     Verdict verdict = Verdict::Refuse;
     std::string names[3];
@@ -201,7 +246,7 @@ inline Registry readRegistry(std::string_view d) {
         std::size_t end = pos;
         while (end < d.size() && d[end] != '\r' && d[end] != '\n') ++end;
         name.assign(d.substr(pos, end - pos));
-        if (kRegistryRefusesLongNames && name.size() > 255) return r;
+        if (name.size() > 255) return r;  // longer than a file name can be
         pos = end;
         if (d.substr(pos, 2) == "\r\n") pos += 2;
         else if (pos < d.size()) ++pos;  // a lone CR or LF
@@ -212,40 +257,45 @@ inline Registry readRegistry(std::string_view d) {
 
 // ---- Casino file ----------------------------------------------------------------------------------
 
-// Three numbers: stop rule, splits, decks. The editor's reader (and the pick) takes what the file
-// holds; the loaders of a run and of the interactive table take only splits 1..11 and decks 2..8.
+// Three numbers: stop rule, splits, decks. Splits and decks count, so they must be whole: a fraction
+// there makes the file unreadable for every reader, the casino editor's included (it says so). The
+// editor's reader (and the pick) takes any whole splits and decks, to show them and save them back;
+// the loaders of a run and of the interactive table take only splits 1..11 and decks 2..8. The stop
+// rule may be any number; one other than 0 or 1 plays as 0, and one that is not a whole number
+// within int is held as 0.
 struct Casino {
     Verdict editor = Verdict::Refuse;
     Verdict loader = Verdict::Refuse;
     double stopRule = 0, splits = 0, decks = 0;
+    double heldStopRule = 0;  // the stop rule as the program holds it
 };
 
 inline Casino readCasino(std::string_view d) {
     Casino c;
     Items in(d);
-    const bool ruleKnown = in.number(c.stopRule) == Verdict::Accept;
+    in.number(c.stopRule);
     const bool splitsKnown = in.number(c.splits) == Verdict::Accept;
     const bool decksKnown = in.number(c.decks) == Verdict::Accept;
     c.editor = c.loader = in.verdict();
     if (c.editor == Verdict::Refuse) return c;
+    c.heldStopRule = wholeIn(c.stopRule, kIntMin, kIntMax) ? c.stopRule : 0;
     // A value is judged only when its item was read for certain.
-    const auto refuseUnless = [](Verdict& v, bool known, bool ok) {
-        if (known && !ok) v = Verdict::Refuse;
+    const auto judge = [](Verdict& v, bool known, bool ok, Verdict outside = Verdict::Refuse) {
+        if (known && !ok) v = worst(v, outside);
     };
-    if (!kCasinoEditorOpensFractions) {
-        refuseUnless(c.editor, ruleKnown, wholeIn(c.stopRule, kIntMin, kIntMax));
-        refuseUnless(c.editor, splitsKnown, wholeIn(c.splits, kIntMin, kIntMax));
-        refuseUnless(c.editor, decksKnown, wholeIn(c.decks, kIntMin, kIntMax));
+    for (const auto& [known, value] : {std::pair{splitsKnown, c.splits}, std::pair{decksKnown, c.decks}}) {
+        judge(c.editor, known, isWhole(value));
+        // Whole counts beyond int are the editor's to show or refuse.
+        judge(c.editor, known, wholeIn(value, kIntMin, kIntMax), Verdict::Unknown);
     }
-    refuseUnless(c.loader, splitsKnown, wholeIn(c.splits, 1, 11));
-    refuseUnless(c.loader, decksKnown, wholeIn(c.decks, 2, 8));
-    if (!kCasinoStopRuleAnyNumber) refuseUnless(c.loader, ruleKnown, wholeIn(c.stopRule, kIntMin, kIntMax));
+    judge(c.loader, splitsKnown, wholeIn(c.splits, 1, 11));
+    judge(c.loader, decksKnown, wholeIn(c.decks, 2, 8));
     return c;
 }
 
 // ---- Strategy file ----------------------------------------------------------------------------------
 
-// 70 pairs of a key (a number) and a text, rows 1..70.
+// 70 pairs of a key and a text, rows 1..70. A key is a number as read (12.5 matches no hand).
 struct Strategy {
     Verdict verdict = Verdict::Refuse;
     double keys[71] = {};
@@ -255,13 +305,11 @@ struct Strategy {
 inline Strategy readStrategy(std::string_view d) {
     Strategy s;
     Items in(d);
-    bool keysFit = true;
     for (int k = 1; k <= 70; ++k) {
-        if (in.number(s.keys[k]) == Verdict::Accept && !wholeIn(s.keys[k], kIntMin, kIntMax)) keysFit = false;
+        in.number(s.keys[k]);
         in.text(s.cells[k]);
     }
     s.verdict = in.verdict();
-    if (!kStrategyKeysAsNumbers && !keysFit) s.verdict = worst(s.verdict, Verdict::Refuse);
     return s;
 }
 
@@ -269,8 +317,9 @@ inline Strategy readStrategy(std::string_view d) {
 
 // 40 numbers in file order: flags 0..2, base bet 3, buy-in 4, reserved 5, accumulator bets 6..10,
 // levels 11..15, goal 16, sequential losses 17, upgrade 18, maximum hands 19, loss increments
-// 20..29, win increments 30..39. The editor takes any numbers; the loader of a run only what it can
-// play.
+// 20..29, win increments 30..39. The editor takes any numbers; the loader of a run only money it can
+// play: bets, levels, buy-in, goal, upgrade amount and increments from 0 to 1e12. The flags and the
+// maximum of hands are used as read (0.5, 2500.5, 3000000000).
 struct Scenario {
     Verdict editor = Verdict::Refuse;
     Verdict loader = Verdict::Refuse;
@@ -288,12 +337,8 @@ inline Scenario readScenario(std::string_view d) {
     s.loader = s.editor;
     if (s.editor == Verdict::Refuse) return s;
     // A value is judged only when its item was read for certain.
-    if (!kScenarioFlagsAndMaximumAsRead)
-        for (int i : {0, 1, 2, 19})
-            if (known[i] && !wholeIn(s.v[i], kIntMin, kIntMax)) s.loader = Verdict::Refuse;
-    if (kScenarioRefusesUnplayableMoney)
-        for (int i = 0; i < 40; ++i)
-            if (known[i] && scenarioMoneyItem(i) && !(s.v[i] >= 0 && s.v[i] <= 1e12)) s.loader = Verdict::Refuse;
+    for (int i = 0; i < 40; ++i)
+        if (known[i] && scenarioMoneyItem(i) && !(s.v[i] >= 0 && s.v[i] <= 1e12)) s.loader = Verdict::Refuse;
     return s;
 }
 
@@ -354,8 +399,10 @@ inline HelpLookup lookUpHelp(std::string_view file, const std::string& tag) {
 
 // ---- Interactive dump "inter.dat" -------------------------------------------------------------------
 
-// Whole: integers, flags and card values; Number: money and other numbers; Text: quoted texts.
-enum class DumpKind { Whole, Number, Text };
+// Whole: integers, flags and codes; Count: the tallies and the card values (whole in any case: they
+// count, or address arrays); Number: money and other numbers (the maximum of hands and
+// the strategy keys and the scenario flags among them: used as read); Text: quoted texts.
+enum class DumpKind { Whole, Count, Number, Text };
 
 struct DumpField {
     const char* name;
@@ -372,30 +419,30 @@ inline const std::vector<std::vector<DumpField>>& dumpLines() {
     {{"CasinoFileName", -1, -1, Text}},
     {{"SimulationStarted", -1, -1, Whole}, {"CardDisplayEnabled", -1, -1, Whole}},
     {{"Accumulator", -1, -1, Number}, {"PlayerBankroll", -1, -1, Number}, {"CurrentBet", -1, -1, Number}, {"UpgradeNet", -1, -1, Number}},
-    {{"UnscaledBaseBet", -1, -1, Number}, {"PreviousUnitBet", -1, -1, Number}, {"ReshuffleCount", -1, -1, Whole}, {"MaxNet", -1, -1, Number}, {"BetMultiplier", -1, -1, Number}},
-    {{"CurrentHand", -1, -1, Whole}, {"HandsInPlay", -1, -1, Whole}, {"PlayerCardCount", -1, -1, Whole}, {"DisplayCardIndex", -1, -1, Whole}, {"HardTotal", -1, -1, Whole}, {"SoftTotal", -1, -1, Whole}, {"LastConsecutiveWins", -1, -1, Whole}, {"LastWinDoubled", -1, -1, Whole}},
+    {{"UnscaledBaseBet", -1, -1, Number}, {"PreviousUnitBet", -1, -1, Number}, {"ReshuffleCount", -1, -1, Count}, {"MaxNet", -1, -1, Number}, {"BetMultiplier", -1, -1, Number}},
+    {{"CurrentHand", -1, -1, Whole}, {"HandsInPlay", -1, -1, Whole}, {"PlayerCardCount", -1, -1, Whole}, {"DisplayCardIndex", -1, -1, Whole}, {"HardTotal", -1, -1, Whole}, {"SoftTotal", -1, -1, Whole}, {"LastConsecutiveWins", -1, -1, Count}, {"LastWinDoubled", -1, -1, Whole}},
     {{"DealerCardCount", -1, -1, Whole}, {"PlayerTurnOver", -1, -1, Whole}, {"HandBusted", -1, -1, Whole}, {"ActiveHand", -1, -1, Whole}},
     {{"RoundSpare1", -1, -1, Number}, {"RoundSpare2", -1, -1, Number}, {"RoundSpare3", -1, -1, Number}},
     {{"HandOutcomeTexts", 15, -1, Text}, {"HandNote", -1, -1, Text}},
-    {{"HandBusts", -1, -1, Whole}, {"DealerBusts", -1, -1, Whole}, {"HandWins", -1, -1, Whole}, {"Pushes", -1, -1, Whole}, {"OutcomeSpare", -1, -1, Number}, {"DealerWins", -1, -1, Whole}, {"DoubleDownWins", -1, -1, Whole}, {"DoubleDownHands", -1, -1, Whole}, {"SoftStandWins", -1, -1, Whole}, {"SoftStandHands", -1, -1, Whole}},
-    {{"ConsecutiveLosses", -1, -1, Whole}, {"ConsecutiveWins", -1, -1, Whole}, {"MaxConsecutiveLosses", -1, -1, Whole}, {"MaxConsecutiveWins", -1, -1, Whole}},
+    {{"HandBusts", -1, -1, Count}, {"DealerBusts", -1, -1, Count}, {"HandWins", -1, -1, Count}, {"Pushes", -1, -1, Count}, {"OutcomeSpare", -1, -1, Number}, {"DealerWins", -1, -1, Count}, {"DoubleDownWins", -1, -1, Count}, {"DoubleDownHands", -1, -1, Count}, {"SoftStandWins", -1, -1, Count}, {"SoftStandHands", -1, -1, Count}},
+    {{"ConsecutiveLosses", -1, -1, Count}, {"ConsecutiveWins", -1, -1, Count}, {"MaxConsecutiveLosses", -1, -1, Count}, {"MaxConsecutiveWins", -1, -1, Count}},
     {{"MaxAccumulator", -1, -1, Number}, {"SplitHands", -1, -1, Whole}, {"ShoePosition", -1, -1, Whole}},
     {{"ScaledAccumulatorLevel1", -1, -1, Number}, {"ScaledAccumulatorLevel2", -1, -1, Number}, {"ScaledAccumulatorLevel3", -1, -1, Number}, {"ScaledAccumulatorLevel4", -1, -1, Number}, {"ScaledAccumulatorLevel5", -1, -1, Number}, {"UnitBet", -1, -1, Number}},
-    {{"ScaledBaseBet", -1, -1, Number}, {"ScaledAccumulatorBet1", -1, -1, Number}, {"ScaledAccumulatorBet2", -1, -1, Number}, {"ScaledAccumulatorBet3", -1, -1, Number}, {"ScaledAccumulatorBet4", -1, -1, Number}, {"ScaledAccumulatorBet5", -1, -1, Number}, {"RunResultsCount", -1, -1, Whole}},
-    {{"BuyIn", -1, -1, Number}, {"Goal", -1, -1, Number}, {"BankrollFloor", -1, -1, Number}, {"MaxHands", -1, -1, Whole}},
+    {{"ScaledBaseBet", -1, -1, Number}, {"ScaledAccumulatorBet1", -1, -1, Number}, {"ScaledAccumulatorBet2", -1, -1, Number}, {"ScaledAccumulatorBet3", -1, -1, Number}, {"ScaledAccumulatorBet4", -1, -1, Number}, {"ScaledAccumulatorBet5", -1, -1, Number}, {"RunResultsCount", -1, -1, Count}},
+    {{"BuyIn", -1, -1, Number}, {"Goal", -1, -1, Number}, {"BankrollFloor", -1, -1, Number}, {"MaxHands", -1, -1, Number}},
     {{"ShoeDeckCount", -1, -1, Whole}, {"ShoeSpare1", -1, -1, Number}, {"ShoeSpare2", -1, -1, Number}, {"ShoeSpare3", -1, -1, Number}, {"ShoeSpare4", -1, -1, Number}, {"ShoeSpare5", -1, -1, Number}, {"ShoeSpare6", -1, -1, Number}},
     {{"AcesSplit", -1, -1, Whole}, {"HandDoubled", -1, -1, Whole}, {"HandStoodSoft", -1, -1, Whole}, {"HandIsBlackjack", -1, -1, Whole}, {"DealerHasBlackjack", -1, -1, Whole}, {"HandWasSplit", -1, -1, Whole}},
-    {{"SettledHandResult", -1, -1, Whole}, {"TotalHands", -1, -1, Whole}, {"TotalWins", -1, -1, Whole}, {"SettledHandHardTotal", -1, -1, Whole}, {"SettledHandSoftTotal", -1, -1, Whole}},
+    {{"SettledHandResult", -1, -1, Whole}, {"TotalHands", -1, -1, Count}, {"TotalWins", -1, -1, Count}, {"SettledHandHardTotal", -1, -1, Whole}, {"SettledHandSoftTotal", -1, -1, Whole}},
     {{"DiscardCount", -1, -1, Whole}, {"BurnEndPosition", -1, -1, Whole}, {"CutCardPosition", -1, -1, Whole}},
     {{"SequentialLossLimit", -1, -1, Number}, {"UpgradeAmount", -1, -1, Number}},
     {{"StrategyCellSpare", -1, -1, Number}, {"StrategyCellRow", -1, -1, Whole}, {"StrategyCellUpCard", -1, -1, Whole}},
     {{"BettingSpare", -1, -1, Number}, {"UnscaledAccumulatorBet1", -1, -1, Number}, {"UnscaledAccumulatorBet2", -1, -1, Number}, {"UnscaledAccumulatorBet3", -1, -1, Number}, {"UnscaledAccumulatorBet4", -1, -1, Number}, {"UnscaledAccumulatorBet5", -1, -1, Number}},
     {{"UnscaledAccumulatorLevel1", -1, -1, Number}, {"UnscaledAccumulatorLevel2", -1, -1, Number}, {"UnscaledAccumulatorLevel3", -1, -1, Number}, {"UnscaledAccumulatorLevel4", -1, -1, Number}, {"UnscaledAccumulatorLevel5", -1, -1, Number}, {"UpgradeFactor", -1, -1, Whole}},
-    {{"ShoeSpareCards", 520, -1, Whole}, {"Shoe", 520, -1, Whole}, {"HandCards", 15, 15, Whole}, {"DealerCards", 15, -1, Whole}, {"DiscardTray", 520, -1, Whole}},
-    {{"ShuffleWorkArea", 520, -1, Whole}, {"ShuffleStub", 520, -1, Whole}, {"HandCardPictures", 15, 15, Whole}, {"HandCardSuits", 15, 15, Whole}, {"DealerCardPictures", 15, -1, Whole}, {"DealerCardSuits", 15, -1, Whole}},
+    {{"ShoeSpareCards", 520, -1, Count}, {"Shoe", 520, -1, Count}, {"HandCards", 15, 15, Count}, {"DealerCards", 15, -1, Count}, {"DiscardTray", 520, -1, Count}},
+    {{"ShuffleWorkArea", 520, -1, Count}, {"ShuffleStub", 520, -1, Count}, {"HandCardPictures", 15, 15, Whole}, {"HandCardSuits", 15, 15, Whole}, {"DealerCardPictures", 15, -1, Whole}, {"DealerCardSuits", 15, -1, Whole}},
     {{"StrategyRowCells", 70, -1, Text}},
     {{"EditedStrategySection", -1, -1, Whole}},
-    {{"HandCardCounts", 15, -1, Whole}, {"LossIncrements", 10, -1, Number}, {"WinIncrements", 10, -1, Number}, {"LossStreakCounts", 10, -1, Whole}, {"WinStreakCounts", 10, -1, Whole}},
+    {{"HandCardCounts", 15, -1, Whole}, {"LossIncrements", 10, -1, Number}, {"WinIncrements", 10, -1, Number}, {"LossStreakCounts", 10, -1, Count}, {"WinStreakCounts", 10, -1, Count}},
     {{"HandHardTotals", 15, -1, Whole}, {"HandSoftTotals", 15, -1, Whole}, {"HandBlackjackFlags", 15, -1, Whole}, {"HandDoubledFlags", 15, -1, Whole}, {"HandResultCodes", 15, -1, Whole}, {"HandSoftStandFlags", 15, -1, Whole}},
     {{"HandCardCaptions", 9, -1, Text}},
     {{"HandCountCaptions", 19, -1, Text}},
@@ -407,7 +454,7 @@ inline const std::vector<std::vector<DumpField>>& dumpLines() {
     {{"SelectedLossIncrement", -1, -1, Whole}, {"SelectedWinIncrement", -1, -1, Whole}, {"SelectedScenarioField", -1, -1, Whole}},
     {{"SelectedAccumulatorBet", -1, -1, Whole}, {"SelectedAccumulatorLevel", -1, -1, Whole}, {"ScenarioFileSelected", -1, -1, Whole}},
     {{"SelectedScenarioFile", -1, -1, Text}},
-    {{"UpgradeEnabled", -1, -1, Whole}, {"AccumulatorEnabled", -1, -1, Whole}, {"ConsecutiveEnabled", -1, -1, Whole}},
+    {{"UpgradeEnabled", -1, -1, Number}, {"AccumulatorEnabled", -1, -1, Number}, {"ConsecutiveEnabled", -1, -1, Number}},
     {{"ScenarioBaseBet", -1, -1, Number}, {"ScenarioBuyInAmount", -1, -1, Number}, {"ScenarioReservedItem", -1, -1, Number}},
     {{"ScenarioAccumulatorBets", 4, -1, Number}},
     {{"ScenarioAccumulatorLevels", 4, -1, Number}},
@@ -416,13 +463,13 @@ inline const std::vector<std::vector<DumpField>>& dumpLines() {
     {{"HistogramOpen", -1, -1, Whole}, {"SimulationStatisticsOpen", -1, -1, Whole}},
     {{"ScenarioDataOpen", -1, -1, Whole}, {"StrategyStatisticsOpen", -1, -1, Whole}},
     {{"StatisticsRowPrefix", -1, -1, Text}},
-    {{"GroupColumnHands", 10, 3, Whole}, {"GroupColumnWins", 10, 3, Whole}},
-    {{"GroupWins", 3, -1, Whole}, {"GroupHands", 3, -1, Whole}, {"GroupPercents", 3, -1, Number}},
+    {{"GroupColumnHands", 10, 3, Count}, {"GroupColumnWins", 10, 3, Count}},
+    {{"GroupWins", 3, -1, Count}, {"GroupHands", 3, -1, Count}, {"GroupPercents", 3, -1, Number}},
     {{"StrategyCellPercents", 10, 70, Number}},
-    {{"StrategyRowKeys", 70, -1, Whole}, {"StrategyCellWins", 10, 70, Whole}, {"StrategyCellHands", 10, 70, Whole}},
-    {{"StrategyCellWinsSnapshot", 10, 70, Whole}, {"StrategyCellHandsSnapshot", 10, 70, Whole}},
-    {{"StrategyRowWins", 70, -1, Whole}},
-    {{"StrategyRowHands", 70, -1, Whole}, {"SimulationSpare", -1, -1, Number}},
+    {{"StrategyRowKeys", 70, -1, Number}, {"StrategyCellWins", 10, 70, Count}, {"StrategyCellHands", 10, 70, Count}},
+    {{"StrategyCellWinsSnapshot", 10, 70, Count}, {"StrategyCellHandsSnapshot", 10, 70, Count}},
+    {{"StrategyRowWins", 70, -1, Count}},
+    {{"StrategyRowHands", 70, -1, Count}, {"SimulationSpare", -1, -1, Number}},
     {{"HelpTopic", -1, -1, Text}},
     {{"HelpIndexFirstRecord", -1, -1, Whole}, {"HelpIndexLastRecord", -1, -1, Whole}, {"HelpSpare", -1, -1, Number}},
     };
@@ -457,7 +504,7 @@ inline Dump readDump(std::string_view d) {
     for (const auto& line : dumpLines())
         for (const DumpField& f : line) {
             DumpValue v{&f, 0, {}, false};
-            v.known = (f.kind == DumpKind::Text ? in.text(v.text, true) : in.number(v.number)) == Verdict::Accept;
+            v.known = (f.kind == DumpKind::Text ? in.quoted(v.text) : in.number(v.number)) == Verdict::Accept;
             r.values.push_back(v);
         }
     r.verdict = in.verdict();
@@ -500,8 +547,9 @@ inline Dump readDump(std::string_view d) {
     // The other whole fields: a fraction is refused (or, once the dump takes them, read as it is);
     // whole values beyond int are ours to store or refuse.
     for (const DumpValue& v : r.values) {
-        if (v.field->kind != DumpKind::Whole || !v.known) continue;
-        if (!isWhole(v.number)) r.verdict = worst(r.verdict, kDumpOnlyIndexesWhole ? Verdict::Accept : Verdict::Refuse);
+        if ((v.field->kind != DumpKind::Whole && v.field->kind != DumpKind::Count) || !v.known) continue;
+        const bool fractionTaken = kDumpOnlyIndexesWhole && v.field->kind == DumpKind::Whole;
+        if (!isWhole(v.number)) r.verdict = worst(r.verdict, fractionTaken ? Verdict::Accept : Verdict::Refuse);
         else if (v.number < kIntMin || v.number > kIntMax) r.verdict = worst(r.verdict, Verdict::Unknown);
     }
     return r;

@@ -21,12 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::checkVerdict(expected.editor, casino.has_value());
     if (casino) {
         FUZZ_CHECK(bj::parseCasino(bj::formatCasino(*casino)) == casino);
-        // Whole values as read (a fraction, where the editor takes one, is its to keep or show).
-        if (expected.editor == oracle::Verdict::Accept) {
-            if (oracle::isWhole(expected.stopRule)) FUZZ_CHECK(casino->dealerStopRule == expected.stopRule);
-            if (oracle::isWhole(expected.splits)) FUZZ_CHECK(casino->splitsAllowed == expected.splits);
-            if (oracle::isWhole(expected.decks)) FUZZ_CHECK(casino->numberOfDecks == expected.decks);
-        }
+        if (expected.editor == oracle::Verdict::Accept)
+            FUZZ_CHECK(casino->dealerStopRule == expected.heldStopRule && casino->splitsAllowed == expected.splits &&
+                       casino->numberOfDecks == expected.decks);
     }
 
     fuzz::RunFiles files;
@@ -44,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (expected.loader == oracle::Verdict::Accept) {
         FUZZ_CHECK(st->SplitsAllowed == expected.splits && st->NumberOfDecks == expected.decks);
-        FUZZ_CHECK(st->ShoeDeckCount == expected.decks);
-        if (oracle::isWhole(expected.stopRule)) FUZZ_CHECK(st->DealerStopRule == expected.stopRule);
+        FUZZ_CHECK(st->ShoeDeckCount == expected.decks && st->DealerStopRule == expected.heldStopRule);
     }
     fuzz::play(*st, rng, seed, 40);
     return 0;

@@ -1,6 +1,7 @@
 // The item reader of the text layout: reads of every kind in an order the input chooses. Each read
 // must succeed or fail as the naive reader of Oracle.h says and give the same number or text (until
-// a read the format leaves open, after which the two may part), and what every read gives must
+// a read the format leaves open, after which the two may part; texts are read bare as the control
+// files have them, and quoted as the dump has them), and what every read gives must
 // hold: the position only moves on and stays inside the data, the first
 // failure sticks, a number read is finite and is written back and read again exactly, a text read
 // is written back (bare or quoted) and read again unchanged, and every display pattern formats it.
@@ -34,7 +35,8 @@ void numberReadsBack(double v) {
     for (std::string_view p : kPatterns) (void)bj::formatNumber(v, p);
 }
 
-void textReadsBack(const std::string& t) {
+// A text read bare, or quoted (which may hold what a bare text cannot).
+void textReadsBack(const std::string& t, bool readBare) {
     bj::TextWriter w;
     if (bj::quotedTextReadsBack(t)) {
         w.quoted(t).quoted(t).endLine();
@@ -42,6 +44,10 @@ void textReadsBack(const std::string& t) {
         const auto a = in.quotedText(), b = in.quotedText();
         FUZZ_CHECK(in.ok() && a == t && b == t);
     }
+    // A bare text runs to the line end; one that has been read always reads back bare after a
+    // number of its line, as in a strategy file.
+    if (readBare) FUZZ_CHECK(bj::bareTextReadsBack(t));
+    if (!bj::bareTextReadsBack(t)) return;
     bj::TextWriter bare;
     bare.number(1).text(t).endLine().number(2).text(t).endLine();
     bj::ItemReader in(bare.str());
@@ -49,9 +55,6 @@ void textReadsBack(const std::string& t) {
     const auto a = in.text();
     const auto m = in.number();
     const auto b = in.text();
-    // A bare text runs to the line end; one that has been read always reads back bare after a
-    // number of its line, as in a strategy file.
-    FUZZ_CHECK(bj::bareTextReadsBack(t));
     FUZZ_CHECK(in.ok() && n == 1.0 && m == 2.0 && a == t && b == t);
 }
 
@@ -101,10 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         break;
                     }
                     default: {
+                        // Bare texts (the control files') in even rounds, quoted ones (the dump's)
+                        // in odd ones.
+                        const bool quoted = round % 2 == 1;
                         std::string t;
-                        if (!open) expected = naive.text(t);
-                        const auto v = in.text();
-                        if (v) got = true, textReadsBack(*v), same = oracle::trimmedRight(*v) == oracle::trimmedRight(t);
+                        if (!open) expected = quoted ? naive.quoted(t) : naive.text(t);
+                        const auto v = quoted ? in.quotedText() : in.text();
+                        if (v) got = true, textReadsBack(*v, !quoted), same = oracle::trimmedRight(*v) == oracle::trimmedRight(t);
                         break;
                     }
                 }

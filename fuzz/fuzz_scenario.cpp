@@ -38,8 +38,7 @@ void checkLoaded(const bj::ProgramState& st, const double (&v)[40]) {
         FUZZ_CHECK(levels[k] == v[11 + k] && scaledLevels[k] == v[11 + k]);
     }
     FUZZ_CHECK(st.Goal == v[16] && st.SequentialLossLimit == v[17] && st.UpgradeAmount == v[18]);
-    // A fractional maximum is the engine's to compare as it sees fit; a whole one is taken as read.
-    if (oracle::isWhole(v[19])) FUZZ_CHECK(st.MaxHands == v[19]);
+    FUZZ_CHECK(st.MaxHands == v[19]);
     for (std::size_t n = 1; n <= 10; ++n)
         FUZZ_CHECK(st.LossIncrements[n] == v[19 + n] && st.WinIncrements[n] == v[29 + n]);
     FUZZ_CHECK(st.BankrollFloor == 0 && st.RunResultsCount == 0);
