@@ -94,19 +94,22 @@ std::vector<Kind> kinds() {
         {"casino",
          readsBack<CasinoFile>([](const std::string& p) { return readCasinoFileAtPath(p); }, some(formatCasino),
                                [](const std::string& t) { return parseCasino(t); }),
-         {{"default.cas", true}, {"decks9.cas", true}, {"splits12.cas", true}, {"two_numbers.cas", false}}},
+         {{"default.cas", true}, {"decks9.cas", true}, {"splits12.cas", true}, {"two_numbers.cas", false},
+          {"stop_rule_half.cas", true}, {"decks_half.cas", false}}},
         {"registry",
          readsBack<RegistryNames>([](const std::string& p) { return parseRegistry(hardening::slurp(p)); },
                                   formatRegistry, [](const std::string& t) { return parseRegistry(t); }),
-         {{"default.con", true}, {"four_lines.con", true}, {"lone_cr.con", true}, {"two_lines.con", false}}},
+         {{"default.con", true}, {"four_lines.con", true}, {"lone_cr.con", true}, {"two_lines.con", false},
+          {"long_name.con", false}}},
         {"scenario",
          readsBack<ScenarioFile>([](const std::string& p) { return readScenarioFileAtPath(p); }, some(formatScenario),
                                  [](const std::string& t) { return parseScenario(t); }),
-         {{"default.scn", true}, {"flags_1_0_2.scn", true}, {"bad_item.scn", false}}},
+         {{"default.scn", true}, {"flags_1_0_2.scn", true}, {"bad_item.scn", false}, {"flag_half.scn", true},
+          {"max_hands_2500_5.scn", true}, {"max_hands_3e9.scn", true}}},
         {"strategy",
          readsBack<StrategyFile>([](const std::string& p) { return readStrategyFileAtPath(p); }, some(formatStrategy),
                                  [](const std::string& t) { return parseStrategy(t); }),
-         {{"default.str", true}, {"short_row.str", true}, {"truncated.str", false}}},
+         {{"default.str", true}, {"short_row.str", true}, {"truncated.str", false}, {"key_12_5.str", true}}},
         {"dump", readDump, {{"fresh.dat", true}, {"between_rounds.dat", true}, {"mid_round.dat", true}, {"after_split.dat", true}}},
         {"help", readHelp, {{"one_topic.dat", true}, {"three_topics.dat", true}}},
     };
@@ -152,6 +155,19 @@ TEST(ReplayValues, SeedsHoldWhatTheirNamesSay) {
     EXPECT_EQ(flags->upgradeEnabled, 1);
     EXPECT_EQ(flags->accumulatorEnabled, 0);
     EXPECT_EQ(flags->consecutiveEnabled, 2);
+    // Numbers as read: a half flag, a fractional maximum and one beyond int.
+    const auto half = bj::readScenarioFileAtPath(at + "scenario/flag_half.scn");
+    ASSERT_TRUE(half.has_value());
+    EXPECT_EQ(half->accumulatorEnabled, 0.5);
+    const auto fractional = bj::readScenarioFileAtPath(at + "scenario/max_hands_2500_5.scn");
+    ASSERT_TRUE(fractional.has_value());
+    EXPECT_EQ(fractional->maximumHands, 2500.5);
+    const auto large = bj::readScenarioFileAtPath(at + "scenario/max_hands_3e9.scn");
+    ASSERT_TRUE(large.has_value());
+    EXPECT_EQ(large->maximumHands, 3e9);
+    const auto keys = bj::readStrategyFileAtPath(at + "strategy/key_12_5.str");
+    ASSERT_TRUE(keys.has_value());
+    EXPECT_EQ(keys->keys[45], 12.5);
     EXPECT_EQ(bj::readStrategyFileAtPath(at + "strategy/default.str"), bj::defaultStrategyFile());
     const auto shortRow = bj::readStrategyFileAtPath(at + "strategy/short_row.str");
     ASSERT_TRUE(shortRow.has_value());
