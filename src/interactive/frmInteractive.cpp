@@ -147,7 +147,10 @@ bool frmInteractive::StartPlay() {
 
     GbetNext.setCaption("5");
     st.CurrentBet = 5;
-    for (tk::Label* l : {&GbetCurrent, &GcumCurrent, &GcumPrevious, &GnetCurrent, &GnetPrevious}) l->setCaption("0");
+    // The share of the shoe too: a start that cannot read its files stops before play begins, and
+    // the label must not keep its design caption or the share of the table before.
+    for (tk::Label* l : {&GbetCurrent, &GcumCurrent, &GcumPrevious, &GnetCurrent, &GnetPrevious, &lblPctShoe})
+        l->setCaption("0");
 
     st.ConsecutiveLosses = 0;
     st.ConsecutiveWins = 0;
@@ -177,7 +180,6 @@ bool frmInteractive::StartPlay() {
     ResetRun(st, engine_->ctx);
 
     lblSplit.setCaption("");
-    lblPctShoe.setCaption("0");
     return true;
 }
 

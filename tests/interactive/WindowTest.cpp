@@ -307,6 +307,7 @@ TEST_P(InteractiveUnreadable, TellsWhichFileAndKeepsDealDisabled) {
     EXPECT_TRUE(w.lblSplit.visible()) << u.what;
     EXPECT_EQ(w.lblSplit.caption(), u.message) << u.what;
     EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
+    EXPECT_EQ(w.lblPctShoe.caption(), "0") << u.what;
     EXPECT_NE(app.find<bj::frmCards>(), nullptr);
 
     // Mended, a restart starts play.
@@ -344,11 +345,15 @@ TEST_F(InteractiveTest, PickFromAnotherFolderCannotBeReadAtTheRestart) {
     std::filesystem::create_directory("games");
     std::ofstream("games/far.cas", std::ios::binary) << bj::formatCasino(bj::CasinoFile{0, 3, 6});
     auto& w = open();
+    w.comDeal.click();
+    ASSERT_NE(w.lblPctShoe.caption(), "0");
     app.scriptFileDialogs().choose((dir.path() / "games" / "far.cas").string());
     w.mnuInter[2].click();
     EXPECT_EQ(readAll("BJCon.con"), "BaseStrategy\r\nBaseScenario\r\nfar\r\n");
     EXPECT_EQ(w.lblSplit.caption(), "Could not read far.cas");
     EXPECT_FALSE(w.comDeal.enabled());
+    // The table was cleared: no share of the shoe from before stays.
+    EXPECT_EQ(w.lblPctShoe.caption(), "0");
 }
 
 TEST_F(InteractiveTest, RegistryThatCannotBeWrittenAfterAPickIsReported) {
