@@ -17,12 +17,13 @@
 
 namespace oracle {
 
-// ---- Points the program is being changed on ---------------------------------------------------
-// Each is set to what the program does today; turn it on when the change lands.
+// ---- A point the program leaves open ----------------------------------------------------------
 
 // Any item may be fractional, but in the dump only the positions, counts, card values and decks must
-// be whole: the other integer fields (flags, codes, totals, the stop rule) may be read as fractions.
-// Today the dump refuses a fraction in any of its integer fields.
+// be whole; the other integer fields (flags, codes, totals, the stop rule) could be read as
+// fractions. The record holds those fields as integers and the program never writes a fraction
+// there, so its dump reader refuses one, as it refuses any value out of its range; turn this on if
+// the record ever holds them as numbers.
 inline constexpr bool kDumpOnlyIndexesWhole = false;
 
 // ---- Verdicts -----------------------------------------------------------------------------------
@@ -543,6 +544,9 @@ inline Dump readDump(std::string_view d) {
     check("DisplayCardIndex", 0, 15, Verdict::Unknown);
     check("CutCardPosition", kIntMin, kIntMax);
     check("CutCardPosition", 0, cards, Verdict::Unknown);
+    // The next bet is what the next deal plays: an amount a scenario could hold, as for a run.
+    if (const DumpValue* bet = r.find("CurrentBet"); bet->known && !(bet->number >= 0 && bet->number <= 1e12))
+        r.verdict = worst(r.verdict, Verdict::Refuse);
 
     // The other whole fields: a fraction is refused (or, once the dump takes them, read as it is);
     // whole values beyond int are ours to store or refuse.

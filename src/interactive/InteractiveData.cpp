@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 
+#include "control/ControlFiles.h"
 #include "state/Files.h"
 #include "state/TextLayout.h"
 
@@ -92,6 +93,8 @@ bool interactiveDataInRange(const ProgramState& st) {
         if (!within(handOrCount, 0, 15)) return false;
     if (!within(st.StrategyCellRow, 0, 70) || !within(st.StrategyCellUpCard, 0, 10)) return false;
     if (!within(st.EditedStrategySection, 0, 5)) return false;
+    // The next deal plays this bet: it must be an amount a scenario could hold.
+    if (!(st.CurrentBet >= 0 && st.CurrentBet <= kMaxScenarioMoney)) return false;
     // The scenario editor's boxes, -1 for none.
     if (!within(st.SelectedLossIncrement, -1, 9) || !within(st.SelectedWinIncrement, -1, 9) ||
         !within(st.SelectedScenarioField, -1, 6) || !within(st.SelectedAccumulatorBet, -1, 4) ||

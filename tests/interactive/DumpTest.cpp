@@ -264,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"strategy row 71", "StrategyCellRow", "71"},
                       Damage{"dealer card 11", "StrategyCellUpCard", "11"},
                       Damage{"scenario box -2", "SelectedScenarioField", "-2"},
-                      Damage{"count beyond exact doubles", "TotalHands", "9223372036854775807"}),
+                      Damage{"count beyond exact doubles", "TotalHands", "9223372036854775807"},
+                      Damage{"negative next bet", "CurrentBet", "-5"},
+                      Damage{"next bet above any scenario's", "CurrentBet", "2000000000000"}),
     [](const auto& info) {
         std::string s = info.param.what;
         for (char& c : s)
