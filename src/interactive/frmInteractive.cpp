@@ -110,6 +110,21 @@ void frmInteractive::hideRoundOutputs() {
     scrHandSplit.setVisible(false);
 }
 
+void frmInteractive::enableDealOnly() {
+    comDeal.setEnabled(true);
+    comSplit.setEnabled(false);
+    comDD.setEnabled(false);
+    comHit.setEnabled(false);
+    comStay.setEnabled(false);
+}
+
+void frmInteractive::showMoneyAfterRound() {
+    GcumCurrent.setVisible(true);
+    GnetCurrent.setVisible(true);
+    GbetNext.setVisible(true);
+    lblGbetCurrent.setCaption("Previous Bet");
+}
+
 void frmInteractive::draw(int action) { engine_->display.UpdateTableDisplay(action); }
 
 void frmInteractive::showPercentOfShoeUsed() { ShowPercentOfShoeUsed(engine_->ctx); }
@@ -159,16 +174,8 @@ bool frmInteractive::StartPlay() {
     app().seedFromClock();
     ShuffleShoe(st, engine_->ctx, kNewShoe, 8);
 
-    comDeal.setEnabled(true);
-    comSplit.setEnabled(false);
-    comDD.setEnabled(false);
-    comHit.setEnabled(false);
-    comStay.setEnabled(false);
-
-    GcumCurrent.setVisible(true);
-    GnetCurrent.setVisible(true);
-    GbetNext.setVisible(true);
-    lblGbetCurrent.setCaption("Previous Bet");
+    enableDealOnly();
+    showMoneyAfterRound();
 
     if (const std::string failed = readPlayFiles(st); !failed.empty()) {
         showCannotRead(failed);
@@ -351,17 +358,10 @@ void frmInteractive::EndRound() {
     ProgramState& st = state();
     EngineContext& ctx = engine_->ctx;
     bj::EndRound(st, ctx);
-    comDeal.setEnabled(true);
-    comSplit.setEnabled(false);
-    comDD.setEnabled(false);
-    comHit.setEnabled(false);
-    comStay.setEnabled(false);
+    enableDealOnly();
     ReshuffleIfDue(st, ctx);
     RefreshInteractiveDisplayWindows(app());
-    GcumCurrent.setVisible(true);
-    GnetCurrent.setVisible(true);
-    GbetNext.setVisible(true);
-    lblGbetCurrent.setCaption("Previous Bet");
+    showMoneyAfterRound();
 }
 
 // The hand browser: shows one hand of the round; during the player's turn only the hand in play
