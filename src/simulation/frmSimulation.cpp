@@ -8,7 +8,6 @@
 #include "state/Files.h"
 #include "engine/Engine.h"
 #include "stats/DisplayWindows.h"
-#include "state/NumberFormat.h"
 
 namespace bj {
 
