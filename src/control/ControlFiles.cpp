@@ -154,6 +154,12 @@ bool casinoIsPlayable(const CasinoFile& c) {
     return c.splitsAllowed >= 1 && c.splitsAllowed <= 11 && c.numberOfDecks >= 2 && c.numberOfDecks <= 8;
 }
 
+std::optional<CasinoFile> readPlayableCasinoFile(std::string_view fileName) {
+    auto casino = readCasinoFile(fileName);
+    if (casino && !casinoIsPlayable(*casino)) casino.reset();
+    return casino;
+}
+
 CasinoFile casinoOf(const ProgramState& st) { return {st.DealerStopRule, st.SplitsAllowed, st.NumberOfDecks}; }
 
 void setCasinoRules(ProgramState& st, const CasinoFile& c) {
@@ -394,7 +400,7 @@ bool EnsureDefaultScenarioFile() {
 
 bool LoadDefaultCasinoFile(ProgramState& st) {
     const std::string name = withExtension(kDefaultCasinoName, kCasinoExtension);
-    if (const auto casino = readCasinoFile(name); casino && casinoIsPlayable(*casino)) {
+    if (const auto casino = readPlayableCasinoFile(name)) {
         setCasinoRules(st, *casino);
         return true;
     }
@@ -428,8 +434,8 @@ LoadResult LoadControlFiles(ProgramState& st, const std::function<void()>& seed)
     const std::string strategyName = withExtension(st.StrategyFileName, kStrategyExtension);
     const std::string scenarioName = withExtension(st.ScenarioFileName, kScenarioExtension);
 
-    const auto casino = readCasinoFile(casinoName);
-    if (!casino || !casinoIsPlayable(*casino)) return {false, casinoName};
+    const auto casino = readPlayableCasinoFile(casinoName);
+    if (!casino) return {false, casinoName};
     const auto strategy = readStrategyFile(strategyName);
     if (!strategy) return {false, strategyName};
     const auto scenario = readScenarioFile(scenarioName);

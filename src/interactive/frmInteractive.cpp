@@ -38,11 +38,9 @@ std::string readPlayFiles(ProgramState& st) {
     if (!names) return std::string(kRegistryFileName);
     setControlFileNames(st, *names);
 
-    // Rules that no round can be played with (decks outside 2..8, splits outside 1..11) make the
-    // casino file as unusable as a missing one.
     const std::string casinoFile = st.CasinoFileName + std::string(kCasinoExtension);
-    const auto casino = readCasinoFile(casinoFile);
-    if (!casino || !casinoIsPlayable(*casino)) return casinoFile;
+    const auto casino = readPlayableCasinoFile(casinoFile);
+    if (!casino) return casinoFile;
     setCasinoRules(st, *casino);
     st.ShoeDeckCount = st.NumberOfDecks;
 
