@@ -98,16 +98,6 @@ frmInteractive::frmInteractive(tk::Application& app) : TableForm(app, kName, Tab
 
 frmInteractive::~frmInteractive() = default;
 
-// The message, the outcome, both counts and the hand browser of the round before.
-void frmInteractive::hideRoundOutputs() {
-    lblSplit.setVisible(false);
-    txtEvaluation.setVisible(false);
-    txtHandCount.setVisible(false);
-    txtDealerCount.setVisible(false);
-    lblHandSplit.setVisible(false);
-    scrHandSplit.setVisible(false);
-}
-
 void frmInteractive::enableDealOnly() {
     comDeal.setEnabled(true);
     comSplit.setEnabled(false);
@@ -148,8 +138,7 @@ bool frmInteractive::StartPlay() {
     st.ScenarioDataOpen = 0;
     st.StrategyStatisticsOpen = 0;
 
-    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
-    for (int i = 0; i < Image2.size(); ++i) Image2[i].setVisible(false);
+    hideCards();
     draw(kHideCards);
 
     st.PlayerBankroll = 0;

@@ -70,7 +70,6 @@ private:
     void SelectCasino();
     void showCannotRead(const std::string& fileName);
     void draw(int action);
-    void hideRoundOutputs();
     // Between rounds: only Deal is on, and the money after the last round shows.
     void enableDealOnly();
     void showMoneyAfterRound();

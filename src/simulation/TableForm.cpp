@@ -233,6 +233,20 @@ bool TableForm::showBrowsedHand() {
     return true;
 }
 
+void TableForm::hideRoundOutputs() {
+    lblSplit.setVisible(false);
+    txtEvaluation.setVisible(false);
+    txtHandCount.setVisible(false);
+    txtDealerCount.setVisible(false);
+    lblHandSplit.setVisible(false);
+    scrHandSplit.setVisible(false);
+}
+
+void TableForm::hideCards() {
+    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
+    for (int i = 0; i < Image2.size(); ++i) Image2[i].setVisible(false);
+}
+
 void TableForm::showHelp(const char* topic) {
     state().HelpTopic = topic;
     app().show("frmBJHelp");

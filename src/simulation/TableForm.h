@@ -27,6 +27,10 @@ protected:
 
     // The caption "Current Acum", which each design names differently (Label5, lblGcumCurrent).
     void layOutCurrentAcumCaption(tk::Label& caption);
+    // Hides the round's outputs: the split message, the outcome, both counts and the hand browser.
+    void hideRoundOutputs();
+    // Hides the cards of both rows.
+    void hideCards();
     // A Help item: opens the help window at the topic.
     void showHelp(const char* topic);
     // The hand browser's move: hides the player's cards, takes the hand scrHandSplit names (no

@@ -97,18 +97,8 @@ frmSimulation::frmSimulation(tk::Application& app) : TableForm(app, kName, Table
 frmSimulation::~frmSimulation() = default;
 
 void frmSimulation::hideTableTexts() {
-    lblSplit.setVisible(false);
-    txtEvaluation.setVisible(false);
-    txtHandCount.setVisible(false);
-    txtDealerCount.setVisible(false);
+    hideRoundOutputs();
     txtStrategy.setVisible(false);
-    lblHandSplit.setVisible(false);
-    scrHandSplit.setVisible(false);
-}
-
-void frmSimulation::hideCards() {
-    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
-    for (int i = 0; i < Image2.size(); ++i) Image2[i].setVisible(false);
 }
 
 void frmSimulation::Form_Load() {
