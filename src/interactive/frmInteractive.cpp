@@ -133,10 +133,7 @@ void frmInteractive::showCannotRead(const std::string& fileName) {
 
 bool frmInteractive::StartPlay() {
     ProgramState& st = state();
-    st.HistogramOpen = 0;
-    st.SimulationStatisticsOpen = 0;
-    st.ScenarioDataOpen = 0;
-    st.StrategyStatisticsOpen = 0;
+    ClearDisplayWindowOpenFlags(app());
 
     hideCards();
     draw(kHideCards);

@@ -106,9 +106,7 @@ void frmSimulation::Form_Load() {
     st.StopRequested = 0;
     st.SimulationStarted = 0;
     st.CardDisplayEnabled = 1;
-    for (DisplayWindow d : {DisplayWindow::Histogram, DisplayWindow::SimulationStatistics, DisplayWindow::ScenarioData,
-                            DisplayWindow::StrategyStatistics})
-        DisplayWindowOpenFlag(app(), d) = 0;
+    ClearDisplayWindowOpenFlags(app());
     hideTableTexts();
     mnuBJDisplay[0].setEnabled(true);
     mnuBJDisplay[1].setEnabled(false);
