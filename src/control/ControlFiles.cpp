@@ -368,34 +368,30 @@ std::string defaultRegistryText() { return *formatRegistry(defaultRegistryNames(
 
 namespace {
 
-enum class DefaultFile { Kept, Written, NotWritten };
-
 // Writes a default file where it is missing or its data ends before the reader has all its items;
 // any other file of the name (one the program cannot read, or one holding values it refuses) is
-// the user's and stays.
+// the user's and stays. False only when a default file was due and could not be written.
 template <class Parse>
-DefaultFile ensureFile(std::string_view name, const std::string& content, Parse parse) {
+bool ensureFile(std::string_view name, const std::string& content, Parse parse) {
     if (fileExists(name)) {
         const auto data = readFile(name);
-        if (!data) return DefaultFile::Kept;
+        if (!data) return true;
         ItemReader::Error why{};
-        if (parse(*data, why) || why != ItemReader::Error::EndOfData) return DefaultFile::Kept;
+        if (parse(*data, why) || why != ItemReader::Error::EndOfData) return true;
     }
-    return writeFile(name, content) ? DefaultFile::Written : DefaultFile::NotWritten;
+    return writeFile(name, content);
 }
 
 }  // namespace
 
 bool EnsureDefaultStrategyFile() {
     return ensureFile(withExtension(kDefaultStrategyName, kStrategyExtension), defaultStrategyFileText(),
-                      [](std::string_view d, ItemReader::Error& why) { return parseStrategyItems(d, why).has_value(); }) !=
-           DefaultFile::NotWritten;
+                      [](std::string_view d, ItemReader::Error& why) { return parseStrategyItems(d, why).has_value(); });
 }
 
 bool EnsureDefaultScenarioFile() {
     return ensureFile(withExtension(kDefaultScenarioName, kScenarioExtension), defaultScenarioFileText(),
-                      [](std::string_view d, ItemReader::Error& why) { return parseScenarioItems(d, why).has_value(); }) !=
-           DefaultFile::NotWritten;
+                      [](std::string_view d, ItemReader::Error& why) { return parseScenarioItems(d, why).has_value(); });
 }
 
 bool LoadDefaultCasinoFile(ProgramState& st) {
@@ -404,13 +400,13 @@ bool LoadDefaultCasinoFile(ProgramState& st) {
         setCasinoRules(st, *casino);
         return true;
     }
-    const DefaultFile made = ensureFile(name, defaultCasinoFileText(), [](std::string_view d, ItemReader::Error& why) {
+    const bool ensured = ensureFile(name, defaultCasinoFileText(), [](std::string_view d, ItemReader::Error& why) {
         return parseCasinoItems(d, why).has_value();
     });
     // Whether the file was written, could not be, or is the user's and stays: the rules in use are
     // the defaults rather than whatever was left from before.
     setCasinoRules(st, defaultCasinoFile());
-    return made != DefaultFile::NotWritten;
+    return ensured;
 }
 
 bool LoadControlFileRegistry(ProgramState& st) {
