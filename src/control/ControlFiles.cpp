@@ -1,5 +1,6 @@
 #include "control/ControlFiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/Files.h"
@@ -323,15 +324,10 @@ ScenarioFile scenarioOf(const ProgramState& st) {
 
 bool scenarioIsPlayable(const ScenarioFile& s) {
     auto money = [](double v) { return std::isfinite(v) && v >= 0 && v <= kMaxScenarioMoney; };
-    for (double v : {s.baseBet, s.buyInAmount, s.goal, s.upgrade})
-        if (!money(v)) return false;
-    for (const auto* values : {&s.accumulatorBets, &s.accumulatorLevels})
-        for (double v : *values)
-            if (!money(v)) return false;
-    for (const auto* values : {&s.lossIncrements, &s.winIncrements})
-        for (double v : *values)
-            if (!money(v)) return false;
-    return true;
+    auto allMoney = [&money](const auto& values) { return std::all_of(values.begin(), values.end(), money); };
+    return money(s.baseBet) && money(s.buyInAmount) && money(s.goal) && money(s.upgrade) &&
+           allMoney(s.accumulatorBets) && allMoney(s.accumulatorLevels) && allMoney(s.lossIncrements) &&
+           allMoney(s.winIncrements);
 }
 
 void setScenarioSettings(ProgramState& st, const ScenarioFile& s) {
