@@ -1,5 +1,6 @@
 #include "control/ControlFiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/Files.h"
@@ -152,6 +153,12 @@ bool writeCasinoFile(std::string_view fileName, const CasinoFile& casino) {
 
 bool casinoIsPlayable(const CasinoFile& c) {
     return c.splitsAllowed >= 1 && c.splitsAllowed <= 11 && c.numberOfDecks >= 2 && c.numberOfDecks <= 8;
+}
+
+std::optional<CasinoFile> readPlayableCasinoFile(std::string_view fileName) {
+    auto casino = readCasinoFile(fileName);
+    if (casino && !casinoIsPlayable(*casino)) casino.reset();
+    return casino;
 }
 
 CasinoFile casinoOf(const ProgramState& st) { return {st.DealerStopRule, st.SplitsAllowed, st.NumberOfDecks}; }
@@ -317,15 +324,10 @@ ScenarioFile scenarioOf(const ProgramState& st) {
 
 bool scenarioIsPlayable(const ScenarioFile& s) {
     auto money = [](double v) { return std::isfinite(v) && v >= 0 && v <= kMaxScenarioMoney; };
-    for (double v : {s.baseBet, s.buyInAmount, s.goal, s.upgrade})
-        if (!money(v)) return false;
-    for (const auto* values : {&s.accumulatorBets, &s.accumulatorLevels})
-        for (double v : *values)
-            if (!money(v)) return false;
-    for (const auto* values : {&s.lossIncrements, &s.winIncrements})
-        for (double v : *values)
-            if (!money(v)) return false;
-    return true;
+    auto allMoney = [&money](const auto& values) { return std::all_of(values.begin(), values.end(), money); };
+    return money(s.baseBet) && money(s.buyInAmount) && money(s.goal) && money(s.upgrade) &&
+           allMoney(s.accumulatorBets) && allMoney(s.accumulatorLevels) && allMoney(s.lossIncrements) &&
+           allMoney(s.winIncrements);
 }
 
 void setScenarioSettings(ProgramState& st, const ScenarioFile& s) {
@@ -362,49 +364,45 @@ std::string defaultRegistryText() { return *formatRegistry(defaultRegistryNames(
 
 namespace {
 
-enum class DefaultFile { Kept, Written, NotWritten };
-
 // Writes a default file where it is missing or its data ends before the reader has all its items;
 // any other file of the name (one the program cannot read, or one holding values it refuses) is
-// the user's and stays.
+// the user's and stays. False only when a default file was due and could not be written.
 template <class Parse>
-DefaultFile ensureFile(std::string_view name, const std::string& content, Parse parse) {
+bool ensureFile(std::string_view name, const std::string& content, Parse parse) {
     if (fileExists(name)) {
         const auto data = readFile(name);
-        if (!data) return DefaultFile::Kept;
+        if (!data) return true;
         ItemReader::Error why{};
-        if (parse(*data, why) || why != ItemReader::Error::EndOfData) return DefaultFile::Kept;
+        if (parse(*data, why) || why != ItemReader::Error::EndOfData) return true;
     }
-    return writeFile(name, content) ? DefaultFile::Written : DefaultFile::NotWritten;
+    return writeFile(name, content);
 }
 
 }  // namespace
 
 bool EnsureDefaultStrategyFile() {
     return ensureFile(withExtension(kDefaultStrategyName, kStrategyExtension), defaultStrategyFileText(),
-                      [](std::string_view d, ItemReader::Error& why) { return parseStrategyItems(d, why).has_value(); }) !=
-           DefaultFile::NotWritten;
+                      [](std::string_view d, ItemReader::Error& why) { return parseStrategyItems(d, why).has_value(); });
 }
 
 bool EnsureDefaultScenarioFile() {
     return ensureFile(withExtension(kDefaultScenarioName, kScenarioExtension), defaultScenarioFileText(),
-                      [](std::string_view d, ItemReader::Error& why) { return parseScenarioItems(d, why).has_value(); }) !=
-           DefaultFile::NotWritten;
+                      [](std::string_view d, ItemReader::Error& why) { return parseScenarioItems(d, why).has_value(); });
 }
 
 bool LoadDefaultCasinoFile(ProgramState& st) {
     const std::string name = withExtension(kDefaultCasinoName, kCasinoExtension);
-    if (const auto casino = readCasinoFile(name); casino && casinoIsPlayable(*casino)) {
+    if (const auto casino = readPlayableCasinoFile(name)) {
         setCasinoRules(st, *casino);
         return true;
     }
-    const DefaultFile made = ensureFile(name, defaultCasinoFileText(), [](std::string_view d, ItemReader::Error& why) {
+    const bool ensured = ensureFile(name, defaultCasinoFileText(), [](std::string_view d, ItemReader::Error& why) {
         return parseCasinoItems(d, why).has_value();
     });
     // Whether the file was written, could not be, or is the user's and stays: the rules in use are
     // the defaults rather than whatever was left from before.
     setCasinoRules(st, defaultCasinoFile());
-    return made != DefaultFile::NotWritten;
+    return ensured;
 }
 
 bool LoadControlFileRegistry(ProgramState& st) {
@@ -428,8 +426,8 @@ LoadResult LoadControlFiles(ProgramState& st, const std::function<void()>& seed)
     const std::string strategyName = withExtension(st.StrategyFileName, kStrategyExtension);
     const std::string scenarioName = withExtension(st.ScenarioFileName, kScenarioExtension);
 
-    const auto casino = readCasinoFile(casinoName);
-    if (!casino || !casinoIsPlayable(*casino)) return {false, casinoName};
+    const auto casino = readPlayableCasinoFile(casinoName);
+    if (!casino) return {false, casinoName};
     const auto strategy = readStrategyFile(strategyName);
     if (!strategy) return {false, strategyName};
     const auto scenario = readScenarioFile(scenarioName);

@@ -79,6 +79,9 @@ bool writeCasinoFile(std::string_view fileName, const CasinoFile& casino);
 // Whether a run can be played with these rules: splits 1..11 and decks 2..8 (any stop rule; one
 // other than 1 plays as 0).
 bool casinoIsPlayable(const CasinoFile& casino);
+// The casino file in the working directory, when a run can be played with its rules: rules no
+// run can use make the file as unusable as a missing one.
+std::optional<CasinoFile> readPlayableCasinoFile(std::string_view fileName);
 // DealerStopRule, SplitsAllowed, NumberOfDecks.
 CasinoFile casinoOf(const ProgramState& st);
 void setCasinoRules(ProgramState& st, const CasinoFile& casino);

@@ -32,8 +32,6 @@ public:
     void mnuStrat_Click(int index);
     void Command1_Click();
     void mnuStratHelp_Click(int index);
-
-private:
 };
 
 }  // namespace bj

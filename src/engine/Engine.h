@@ -171,9 +171,6 @@ void SkipCards(ProgramState& st, EngineContext& ctx, int count);
 // The burn card after every shuffle: DiscardCount := 1, DiscardTray(1) := Shoe(1), ShoePosition := 1.
 void BurnCard(ProgramState& st);
 
-// Takes a card into HandCards(card, hand) with its faces: for a ten first HandCardPictures :=
-// 1 + floor(4u), then HandCardSuits := 1 + floor(4u). Returns the card's value.
-int DealPlayerCard(ProgramState& st, EngineContext& ctx, int card, int hand);
 // Takes a card into DealerCards(card) with its faces. Simulation window: picture (tens) then
 // suit; interactive window: suit then picture (tens). Returns the card's value.
 int DealDealerCard(ProgramState& st, EngineContext& ctx, int card);

@@ -1,7 +1,6 @@
 // The round: its steps, which both play windows take, the simulated round made of them, and the
 // steps one at a time for the interactive table's buttons.
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 

@@ -1,7 +1,5 @@
 // The run reset and the end-of-hand step with its reshuffle rule.
 
-#include <algorithm>
-
 #include "engine/Dealing.h"
 
 namespace bj {

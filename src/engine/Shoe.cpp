@@ -346,10 +346,6 @@ void BurnCard(ProgramState& st) {
     st.ShoePosition = 1;
 }
 
-int DealPlayerCard(ProgramState& st, EngineContext& ctx, int card, int hand) {
-    return detail::withDealing(st, ctx, [=](detail::Dealing& deal) { return deal.player(card, hand); });
-}
-
 int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
     return detail::withDealing(st, ctx, [&](detail::Dealing& deal) { return deal.dealer(card, ctx.window); });
 }

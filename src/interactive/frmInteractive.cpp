@@ -38,11 +38,9 @@ std::string readPlayFiles(ProgramState& st) {
     if (!names) return std::string(kRegistryFileName);
     setControlFileNames(st, *names);
 
-    // Rules that no round can be played with (decks outside 2..8, splits outside 1..11) make the
-    // casino file as unusable as a missing one.
     const std::string casinoFile = st.CasinoFileName + std::string(kCasinoExtension);
-    const auto casino = readCasinoFile(casinoFile);
-    if (!casino || !casinoIsPlayable(*casino)) return casinoFile;
+    const auto casino = readPlayableCasinoFile(casinoFile);
+    if (!casino) return casinoFile;
     setCasinoRules(st, *casino);
     st.ShoeDeckCount = st.NumberOfDecks;
 
@@ -100,14 +98,19 @@ frmInteractive::frmInteractive(tk::Application& app) : TableForm(app, kName, Tab
 
 frmInteractive::~frmInteractive() = default;
 
-// The message, the outcome, both counts and the hand browser of the round before.
-void frmInteractive::hideRoundOutputs() {
-    lblSplit.setVisible(false);
-    txtEvaluation.setVisible(false);
-    txtHandCount.setVisible(false);
-    txtDealerCount.setVisible(false);
-    lblHandSplit.setVisible(false);
-    scrHandSplit.setVisible(false);
+void frmInteractive::enableDealOnly() {
+    comDeal.setEnabled(true);
+    comSplit.setEnabled(false);
+    comDD.setEnabled(false);
+    comHit.setEnabled(false);
+    comStay.setEnabled(false);
+}
+
+void frmInteractive::showMoneyAfterRound() {
+    GcumCurrent.setVisible(true);
+    GnetCurrent.setVisible(true);
+    GbetNext.setVisible(true);
+    lblGbetCurrent.setCaption("Previous Bet");
 }
 
 void frmInteractive::draw(int action) { engine_->display.UpdateTableDisplay(action); }
@@ -130,13 +133,9 @@ void frmInteractive::showCannotRead(const std::string& fileName) {
 
 bool frmInteractive::StartPlay() {
     ProgramState& st = state();
-    st.HistogramOpen = 0;
-    st.SimulationStatisticsOpen = 0;
-    st.ScenarioDataOpen = 0;
-    st.StrategyStatisticsOpen = 0;
+    ClearDisplayWindowOpenFlags(app());
 
-    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
-    for (int i = 0; i < Image2.size(); ++i) Image2[i].setVisible(false);
+    hideCards();
     draw(kHideCards);
 
     st.PlayerBankroll = 0;
@@ -162,16 +161,8 @@ bool frmInteractive::StartPlay() {
     app().seedFromClock();
     ShuffleShoe(st, engine_->ctx, kNewShoe, 8);
 
-    comDeal.setEnabled(true);
-    comSplit.setEnabled(false);
-    comDD.setEnabled(false);
-    comHit.setEnabled(false);
-    comStay.setEnabled(false);
-
-    GcumCurrent.setVisible(true);
-    GnetCurrent.setVisible(true);
-    GbetNext.setVisible(true);
-    lblGbetCurrent.setCaption("Previous Bet");
+    enableDealOnly();
+    showMoneyAfterRound();
 
     if (const std::string failed = readPlayFiles(st); !failed.empty()) {
         showCannotRead(failed);
@@ -353,17 +344,10 @@ void frmInteractive::EndRound() {
     ProgramState& st = state();
     EngineContext& ctx = engine_->ctx;
     bj::EndRound(st, ctx);
-    comDeal.setEnabled(true);
-    comSplit.setEnabled(false);
-    comDD.setEnabled(false);
-    comHit.setEnabled(false);
-    comStay.setEnabled(false);
+    enableDealOnly();
     ReshuffleIfDue(st, ctx);
     RefreshInteractiveDisplayWindows(app());
-    GcumCurrent.setVisible(true);
-    GnetCurrent.setVisible(true);
-    GbetNext.setVisible(true);
-    lblGbetCurrent.setCaption("Previous Bet");
+    showMoneyAfterRound();
 }
 
 // The hand browser: shows one hand of the round; during the player's turn only the hand in play

@@ -70,7 +70,9 @@ private:
     void SelectCasino();
     void showCannotRead(const std::string& fileName);
     void draw(int action);
-    void hideRoundOutputs();
+    // Between rounds: only Deal is on, and the money after the last round shows.
+    void enableDealOnly();
+    void showMoneyAfterRound();
     void showPercentOfShoeUsed();
     // comSplit is on when the current hand holds exactly two cards of equal value.
     void setSplitByPair();

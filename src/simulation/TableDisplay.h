@@ -46,7 +46,6 @@ public:
         : app_(app), table_(table), window_(window) {}
     void UpdateTableDisplay(int action) override { bj::UpdateTableDisplay(app_, table_, window_, action); }
     void ShowPercentOfShoeUsed() override { bj::ShowPercentOfShoeUsed(app_, table_); }
-    const TableControls& controls() const { return table_; }
 
 private:
     tk::Application& app_;

@@ -29,8 +29,8 @@ struct TableForm::Places {
     Place simulation, interactive;
 };
 
-struct TableForm::Controls {
-    Controls(tk::Form& f, TableWindow window) {
+struct TableFormControls {
+    TableFormControls(tk::Form& f, TableWindow window) {
         const bool simulation = window == TableWindow::Simulation;
         // The simulation's row headings lie under its cards, the interactive's over them.
         if (!simulation) makeCards(f);
@@ -82,36 +82,25 @@ struct TableForm::Controls {
 
 TableForm::TableForm(tk::Application& app, const char* name, TableWindow window)
     : tk::Form(app, name),
-      made_(std::make_unique<Controls>(*this, window)),
+      TableFormMade{std::make_unique<TableFormControls>(*this, window)},
+      TableControls{made_->Image1,        made_->Image2,        *made_->txtHandCount, *made_->txtDealerCount,
+                    *made_->txtEvaluation, *made_->GcumPrevious, *made_->GnetPrevious, *made_->GbetCurrent,
+                    *made_->GcumCurrent,   *made_->GnetCurrent,  *made_->GbetNext,     *made_->ConLoss,
+                    *made_->ConWin,        *made_->ReshufInd,    *made_->lblPctShoe},
       window_(window),
       Label1(*made_->Label1),
       Label4(*made_->Label4),
-      Image1(made_->Image1),
-      Image2(made_->Image2),
-      txtHandCount(*made_->txtHandCount),
-      txtDealerCount(*made_->txtDealerCount),
-      txtEvaluation(*made_->txtEvaluation),
       lblSplit(*made_->lblSplit),
       lblHandSplit(*made_->lblHandSplit),
       scrHandSplit(*made_->scrHandSplit),
       lblGcumPrevious(*made_->lblGcumPrevious),
-      GcumPrevious(*made_->GcumPrevious),
       lblGnetPrvious(*made_->lblGnetPrvious),
-      GnetPrevious(*made_->GnetPrevious),
       lblGbetCurrent(*made_->lblGbetCurrent),
-      GbetCurrent(*made_->GbetCurrent),
-      GcumCurrent(*made_->GcumCurrent),
       lblGnetCurrent(*made_->lblGnetCurrent),
-      GnetCurrent(*made_->GnetCurrent),
       lblGbetNext(*made_->lblGbetNext),
-      GbetNext(*made_->GbetNext),
       lblConLoss(*made_->lblConLoss),
-      ConLoss(*made_->ConLoss),
       lblConWin(*made_->lblConWin),
-      ConWin(*made_->ConWin),
-      Label2(*made_->Label2),
-      lblPctShoe(*made_->lblPctShoe),
-      ReshufInd(*made_->ReshufInd) {
+      Label2(*made_->Label2) {
     layOutRows();
     layOutBoxes();
     layOutMoney();
@@ -237,22 +226,30 @@ bool TableForm::showBrowsedHand() {
     st.HardTotal = st.HandHardTotals[h];
     st.SoftTotal = st.HandSoftTotals[h];
     const int n = st.HandCardCounts[h];
-    const TableControls t = table();
+    const TableControls& t = table();
     for (st.PlayerCardCount = 1; st.PlayerCardCount <= n; ++st.PlayerCardCount)
         UpdateTableDisplay(app(), t, window_, kShowPlayerHand);
     st.PlayerCardCount = n;
     return true;
 }
 
+void TableForm::hideRoundOutputs() {
+    lblSplit.setVisible(false);
+    txtEvaluation.setVisible(false);
+    txtHandCount.setVisible(false);
+    txtDealerCount.setVisible(false);
+    lblHandSplit.setVisible(false);
+    scrHandSplit.setVisible(false);
+}
+
+void TableForm::hideCards() {
+    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
+    for (int i = 0; i < Image2.size(); ++i) Image2[i].setVisible(false);
+}
+
 void TableForm::showHelp(const char* topic) {
     state().HelpTopic = topic;
     app().show("frmBJHelp");
-}
-
-TableControls TableForm::table() {
-    return TableControls{Image1, Image2, txtHandCount, txtDealerCount, txtEvaluation,
-                         GcumPrevious, GnetPrevious, GbetCurrent, GcumCurrent, GnetCurrent,
-                         GbetNext, ConLoss, ConWin, ReshufInd, lblPctShoe};
 }
 
 }  // namespace bj

@@ -8,7 +8,6 @@
 #include "state/Files.h"
 #include "engine/Engine.h"
 #include "stats/DisplayWindows.h"
-#include "state/NumberFormat.h"
 
 namespace bj {
 
@@ -98,18 +97,8 @@ frmSimulation::frmSimulation(tk::Application& app) : TableForm(app, kName, Table
 frmSimulation::~frmSimulation() = default;
 
 void frmSimulation::hideTableTexts() {
-    lblSplit.setVisible(false);
-    txtEvaluation.setVisible(false);
-    txtHandCount.setVisible(false);
-    txtDealerCount.setVisible(false);
+    hideRoundOutputs();
     txtStrategy.setVisible(false);
-    lblHandSplit.setVisible(false);
-    scrHandSplit.setVisible(false);
-}
-
-void frmSimulation::hideCards() {
-    for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
-    for (int i = 0; i < Image2.size(); ++i) Image2[i].setVisible(false);
 }
 
 void frmSimulation::Form_Load() {
@@ -117,9 +106,7 @@ void frmSimulation::Form_Load() {
     st.StopRequested = 0;
     st.SimulationStarted = 0;
     st.CardDisplayEnabled = 1;
-    for (DisplayWindow d : {DisplayWindow::Histogram, DisplayWindow::SimulationStatistics, DisplayWindow::ScenarioData,
-                            DisplayWindow::StrategyStatistics})
-        DisplayWindowOpenFlag(app(), d) = 0;
+    ClearDisplayWindowOpenFlags(app());
     hideTableTexts();
     mnuBJDisplay[0].setEnabled(true);
     mnuBJDisplay[1].setEnabled(false);

@@ -63,7 +63,6 @@ private:
     void endOfHand();
     void showReadyAfterFailure();
     void hideTableTexts();
-    void hideCards();
 
     // What the engine sees of this window: its table and the run's own controls.
     struct EngineSide;

@@ -77,12 +77,11 @@ std::optional<std::string> findIn(const std::string& dir, std::string_view name)
     return std::nullopt;
 }
 
-// Opens a regular file for reading, or gives -1. A named pipe, a device or a folder is refused
-// before it is opened, and the open itself never waits (O_NONBLOCK): a pipe put in the file's place
-// between the look and the open is refused by the fstat after it, instead of blocking the program
-// until some writer turns up.
-int openRegular(const std::string& path) {
-    struct stat sb {};
+// Opens a regular file for reading, or gives -1; sb is what the open file's fstat gave. A named
+// pipe, a device or a folder is refused before it is opened, and the open itself never waits
+// (O_NONBLOCK): a pipe put in the file's place between the look and the open is refused by the
+// fstat after it, instead of blocking the program until some writer turns up.
+int openRegular(const std::string& path, struct stat& sb) {
     if (::stat(path.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode)) return -1;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -94,10 +93,10 @@ int openRegular(const std::string& path) {
 }
 
 std::optional<std::string> readWhole(const std::string& path) {
-    const int fd = openRegular(path);
-    if (fd < 0) return std::nullopt;
     struct stat sb {};
-    if (::fstat(fd, &sb) != 0 || sb.st_size > kMaxFileSize) {
+    const int fd = openRegular(path, sb);
+    if (fd < 0) return std::nullopt;
+    if (sb.st_size > kMaxFileSize) {
         ::close(fd);
         return std::nullopt;
     }
@@ -215,7 +214,8 @@ bool fileExists(std::string_view name) { return findFile(name).has_value(); }
 bool fileOpensForReading(std::string_view name) {
     auto entry = findFile(name);
     if (!entry) return false;
-    const int fd = openRegular(*entry);
+    struct stat sb {};
+    const int fd = openRegular(*entry, sb);
     if (fd < 0) return false;
     ::close(fd);
     return true;

@@ -1,5 +1,7 @@
 #include "stats/DisplayWindows.h"
 
+#include <initializer_list>
+
 #include "stats/frmCasinoRules.h"
 #include "stats/frmHistogram.h"
 #include "stats/frmSimScenario.h"
@@ -40,6 +42,12 @@ int& DisplayWindowOpenFlag(tk::Application& app, DisplayWindow w) {
         case DisplayWindow::StrategyStatistics: break;
     }
     return s.StrategyStatisticsOpen;
+}
+
+void ClearDisplayWindowOpenFlags(tk::Application& app) {
+    for (DisplayWindow w : {DisplayWindow::Histogram, DisplayWindow::SimulationStatistics, DisplayWindow::ScenarioData,
+                            DisplayWindow::StrategyStatistics})
+        DisplayWindowOpenFlag(app, w) = 0;
 }
 
 void RefreshDisplayWindow(tk::Application& app, DisplayWindow w) {

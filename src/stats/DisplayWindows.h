@@ -12,6 +12,8 @@ enum class DisplayWindow { Histogram, SimulationStatistics, ScenarioData, Strate
 
 // The open flag of a window in the shared state (HistogramOpen, ...).
 int& DisplayWindowOpenFlag(tk::Application& app, DisplayWindow w);
+// A play window's start: the open flags of all four at 0.
+void ClearDisplayWindowOpenFlags(tk::Application& app);
 
 // The refresh trigger: "X" then "Y" into the window's hidden Text1. A window that does not exist
 // is created hidden by the first write (its Load runs first). Each write fills the grid once;

@@ -9,14 +9,7 @@
 
 namespace tk {
 
-namespace {
-template <class T, class V>
-bool assign(T& field, V&& value) {
-    if (field == value) return false;
-    field = std::forward<V>(value);
-    return true;
-}
-}  // namespace
+using detail::assign;
 
 // ---- Form ----
 

@@ -3,8 +3,20 @@
 // twips the design measures in.
 
 #include <string>
+#include <utility>
 
 namespace tk {
+
+namespace detail {
+// A property's setter stores the new value only when it differs; false when nothing changed, so
+// the owner's revision (what the backend redraws by) stays.
+template <class T, class V>
+bool assign(T& field, V&& value) {
+    if (field == value) return false;
+    field = std::forward<V>(value);
+    return true;
+}
+}  // namespace detail
 
 struct Color {
     int r = 0, g = 0, b = 0;

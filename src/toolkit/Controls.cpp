@@ -8,13 +8,9 @@
 
 namespace tk {
 
+using detail::assign;
+
 namespace {
-template <class T, class V>
-bool assign(T& field, V&& value) {
-    if (field == value) return false;
-    field = std::forward<V>(value);
-    return true;
-}
 
 const std::string& emptyString() {
     static const std::string s;

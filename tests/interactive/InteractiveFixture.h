@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "control/ControlFiles.h"
-#include "control/Register.h"
-#include "editors/Register.h"
-#include "help/Register.h"
-#include "interactive/Register.h"
+#include "forms.h"
 #include "interactive/frmInteractive.h"
-#include "simulation/Register.h"
 #include "state/Files.h"
-#include "stats/Register.h"
 #include "support/DefaultFiles.h"
 #include "support/ScriptedFileDialog.h"
 #include "support/WorkDir.h"
@@ -48,12 +43,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(testsupport::writeDefaultControlFiles(/*withCasino=*/false));  // open() writes it
         app.clockSeed = [] { return std::uint64_t{4242}; };
-        bj::registerControlForms(app);
-        bj::registerHelpForms(app);
-        bj::registerStatsForms(app);
-        bj::registerEditorsForms(app);
-        bj::registerSimulationForms(app);
-        bj::registerInteractiveForms(app);
+        bj::registerAllForms(app);
     }
 
     // Opens the window on a casino of these rules (written as "BaseCasino.cas"). Four decks put

@@ -47,10 +47,6 @@ public:
         setPalette(pal);
         for (QTableView* p : panes()) p->setPalette(pal);
     }
-    // The views that draw the fixed cells, for tests: rows pane, columns pane, corner.
-    QTableView* fixedRowsPane() const { return top_; }
-    QTableView* fixedColsPane() const { return left_; }
-    QTableView* cornerPane() const { return corner_; }
 
 protected:
     void updateGeometries() override {
