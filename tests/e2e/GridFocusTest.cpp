@@ -22,6 +22,7 @@
 #include "interactive/frmInteractive.h"
 #include "simulation/frmSimulation.h"
 #include "support/QtApp.h"
+#include "support/QtProgram.h"
 #include "support/WorkDir.h"
 #include "stats/DisplayWindows.h"
 #include "stats/frmSimScenario.h"
@@ -31,20 +32,7 @@
 
 namespace {
 
-class QtProgram : public ::testing::Test {
-protected:
-    QtProgram() : backend(app) {
-        bj::registerAllForms(app);
-        app.clockSeed = [] { return std::uint64_t{20261221}; };
-    }
-    void shot(tk::Form& f, const std::string& name) {
-        EXPECT_TRUE(tk::qt::saveScreenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + name));
-    }
-    QApplication& qt = testsupport::qtApp();
-    testsupport::WorkDir dir;
-    tk::Application app;
-    tk::qt::QtBackend backend;
-};
+using testsupport::QtProgram;
 
 // The cell drawn at a point of the grid widget, whichever view draws it there.
 struct DrawnCell {

@@ -12,6 +12,7 @@
 #include "control/frmBJMain.h"
 #include "forms.h"
 #include "support/QtApp.h"
+#include "support/QtProgram.h"
 #include "support/Screenshot.h"
 #include "support/WorkDir.h"
 #include "simulation/frmCards.h"
@@ -23,24 +24,7 @@
 
 namespace {
 
-class MainRoad : public ::testing::Test {
-protected:
-    MainRoad() : backend(app) {
-        backend.setPictureProvider(
-            [](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
-        bj::registerAllForms(app);
-        app.clockSeed = [] { return std::uint64_t{20261221}; };
-    }
-    QImage shot(tk::Form& f, const char* name) {
-        const QImage img = testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + name);
-        EXPECT_FALSE(img.isNull()) << name;
-        return img;
-    }
-    QApplication& qt = testsupport::qtApp();
-    testsupport::WorkDir dir{"bj_e2e"};
-    tk::Application app;
-    tk::qt::QtBackend backend;
-};
+class MainRoad : public testsupport::QtProgram {};
 
 TEST_F(MainRoad, ContinuousSimulationFillsTheStatisticsAndReturnsToTheMainWindow) {
     ASSERT_NE(app.show("frmBJMain"), nullptr);

@@ -10,31 +10,15 @@
 
 #include "forms.h"
 #include "support/QtApp.h"
+#include "support/QtProgram.h"
 #include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
-#if __has_include("assets/CardArt.h")
-#include "assets/CardArt.h"
-#define BJ_HAS_ASSETS 1
-#endif
 
 namespace {
 
-class MainWindow : public ::testing::Test {
-protected:
-    MainWindow() : backend(app) {
-#ifdef BJ_HAS_ASSETS
-        backend.setPictureProvider(
-            [](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
-#endif
-        bj::registerAllForms(app);
-    }
-    QApplication& qt = testsupport::qtApp();
-    testsupport::WorkDir dir{"bj_e2e"};
-    tk::Application app;
-    tk::qt::QtBackend backend;
-};
+class MainWindow : public testsupport::QtProgram {};
 
 TEST_F(MainWindow, OpensMaximizedWithItsLabelAndMenusAndLooksFinished) {
     tk::Form* main = app.show("frmBJMain");

@@ -14,6 +14,7 @@
 #include "assets/CardArt.h"
 #include "forms.h"
 #include "support/QtApp.h"
+#include "support/QtProgram.h"
 #include "assets/PictureIds.h"
 #include "support/Screenshot.h"
 #include "toolkit/qt/QtBackend.h"
@@ -23,13 +24,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
-class InteractiveScreens : public ::testing::Test {
+class InteractiveScreens : public testsupport::QtProgram {
 protected:
-    InteractiveScreens() : backend(app) {
-        backend.setPictureProvider([](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
-        bj::registerAllForms(app);
-        app.clockSeed = [] { return std::uint64_t{77}; };
-    }
+    InteractiveScreens() : QtProgram(77) {}
     ~InteractiveScreens() override {
         // One at a time: closing the table unloads the card store and brings the main window back.
         for (int i = 0; i < 20 && !app.loadedForms().empty(); ++i) app.unload(*app.loadedForms().front());
@@ -37,19 +34,12 @@ protected:
     }
 
     bj::frmInteractive& openFromMainWindow() {
-        tk::Form* main = app.show("frmBJMain");
-        EXPECT_NE(main, nullptr);
-        testsupport::flushEvents();
+        tk::Form* main = showMainWindow();
         // The main window's activation wrote the default files; the casino: four decks.
         EXPECT_TRUE(bj::writeCasinoFile("BaseCasino.cas", bj::CasinoFile{0, 4, 4}));
-        for (tk::MenuItem* m : main->menuBar())
-            if (m->caption() == "Interactive") {
-                m->click();
-                break;
-            }
+        if (main) clickMenu(*main, "Interactive");
         bj::frmInteractive* w = app.find<bj::frmInteractive>();
         EXPECT_NE(w, nullptr);
-        testsupport::flushEvents();
         return *w;
     }
 
@@ -69,8 +59,7 @@ protected:
 
     // The window's shot, its bottom right corner checked for the table's dark green.
     QImage shoot(tk::Form& f, const char* file) {
-        const QImage img = testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + file);
-        EXPECT_FALSE(img.isNull());
+        const QImage img = shot(f, file);
         QWidget* win = backend.window(f);
         if (img.isNull() || !win) return img;
         EXPECT_GT(img.width(), 600);
@@ -80,10 +69,6 @@ protected:
         return img;
     }
 
-    QApplication& qt = testsupport::qtApp();
-    testsupport::WorkDir dir{"bjint"};
-    tk::Application app;
-    tk::qt::QtBackend backend;
 };
 
 TEST_F(InteractiveScreens, RoundInPlayAndSplitRoundEnded) {

@@ -11,37 +11,25 @@
 #include "SimulationFixture.h"
 #include "forms.h"
 #include "support/QtApp.h"
+#include "support/QtProgram.h"
 #include "assets/CardArt.h"
 #include "support/Screenshot.h"
 #include "toolkit/qt/QtBackend.h"
 
 namespace {
 
-class SimulationScreens : public ::testing::Test {
+class SimulationScreens : public testsupport::QtProgram {
 protected:
-    SimulationScreens() : backend(app) {
-        backend.setPictureProvider([](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
-        bj::registerAllForms(app);
-        app.clockSeed = [] { return std::uint64_t{2024}; };
-    }
+    SimulationScreens() : QtProgram(2024) {}
     bj::frmSimulation& openFromMainWindow() {
-        tk::Form* main = app.show("frmBJMain");
-        EXPECT_NE(main, nullptr);
-        testsupport::flushEvents();
-        for (tk::MenuItem* m : main->menuBar())
-            if (m->caption() == "Simulation") {
-                m->click();
-                break;
-            }
+        if (tk::Form* main = showMainWindow()) clickMenu(*main, "Simulation");
         bj::frmSimulation* w = app.find<bj::frmSimulation>();
         EXPECT_NE(w, nullptr);
-        testsupport::flushEvents();
         return *w;
     }
     // The window's shot, its bottom right corner checked for the table's dark green.
     QImage shoot(tk::Form& f, const char* file) {
-        const QImage img = testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/" + file);
-        EXPECT_FALSE(img.isNull());
+        const QImage img = shot(f, file);
         QWidget* win = backend.window(f);
         if (img.isNull() || !win) return img;
         EXPECT_EQ(testsupport::colourAt(img, *win, *win, QPoint(win->width() - 3, win->height() - 3)),
@@ -49,10 +37,6 @@ protected:
         return img;
     }
 
-    QApplication& qt = testsupport::qtApp();
-    testsupport::WorkDir dir{"bjsim"};
-    tk::Application app;
-    tk::qt::QtBackend backend;
 };
 
 TEST_F(SimulationScreens, SplitRoundOnTheTable) {
