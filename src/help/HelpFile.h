@@ -19,7 +19,6 @@ class HelpFileReader {
 public:
     explicit HelpFileReader(std::string_view name = kHelpFileName);
     HelpRecord read(int recordNumber);
-    bool isOpen() const { return content_.has_value(); }
 
 private:
     // The whole file: it is small, and reading it through the file helpers refuses a pipe or a

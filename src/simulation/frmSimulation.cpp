@@ -245,7 +245,7 @@ void frmSimulation::mnuBJSel_Click(int index) {
     }
 
     if (!writeRegistry(registryNamesOf(st))) {
-        lblSplit.setCaption("Could not write BJCon.con");
+        lblSplit.setCaption("Could not write " + std::string(kRegistryFileName));
         lblSplit.setVisible(true);
     }
     mnuBJ[1].setEnabled(true);
