@@ -3,12 +3,9 @@
 // cell a hand counts in. Inline, for a round decides at every card. Internal to the engine; the
 // public forms are DecidePlay and FindStrategyCell in Engine.h.
 
-#include <bit>
 #include <string>
 
 #include "engine/Engine.h"
-
-#include <emmintrin.h>
 
 namespace bj::detail {
 
@@ -19,24 +16,34 @@ inline constexpr int kDoubleSoftFirst = 31, kDoubleSoftRows = 10;
 inline constexpr int kSoftFirst = 41, kSoftRows = 10, kSoftLast = 50;
 inline constexpr int kHardFirst = 51, kHardRows = 20;
 
-// The first row of the section's `count` rows from `first` (10 or 20) whose key is `key`; 0 when
-// none. Keys are numbers as the file gives them, so a fractional key matches no hand. The keys are
-// compared two at a time, one bit per row, and the lowest set bit is the row.
-inline int findRow(const ProgramState& st, int first, int count, int key) {
-    const double* keys = st.StrategyRowKeys.data() + first;
-    const __m128d k = _mm_set1_pd(static_cast<double>(key));
-    unsigned mask = 0;
-    for (int i = 0; i < count; i += 2)
-        mask |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(keys + i), k))) << i;
-    return mask != 0 ? first + std::countr_zero(mask) : 0;
+// The sections in the order of StrategyRowIndex.
+enum StrategySection { kSplitSection, kDoubleHardSection, kDoubleSoftSection, kSoftSection, kHardSection };
+struct SectionRows {
+    int first, count;
+};
+inline constexpr SectionRows kSectionRows[] = {{kSplitFirst, kSplitRows},
+                                               {kDoubleHardFirst, kDoubleHardRows},
+                                               {kDoubleSoftFirst, kDoubleSoftRows},
+                                               {kSoftFirst, kSoftRows},
+                                               {kHardFirst, kHardRows}};
+
+// The first row of the section whose key is `key`; 0 when none. Keys are numbers as the file gives
+// them, so a fractional key matches no hand. The index answers for the keys play asks for; any
+// other key is compared with the section's rows.
+inline int findRow(const ProgramState& st, StrategySection section, int key) {
+    if (key >= 0 && key < StrategyRowIndex::kKeys) return st.StrategyIndex.firstRow[section][key];
+    const SectionRows rows = kSectionRows[section];
+    for (int r = rows.first; r < rows.first + rows.count; ++r)
+        if (st.StrategyRowKeys[r] == key) return r;
+    return 0;
 }
 
 // The letter of row r for up card `up`; '\0' when the row is shorter (then it is neither "N" nor
 // "Y": it acts in the split and double-down sections and stands in the soft and hard sections).
 inline char mark(const ProgramState& st, int r, int up) {
     const std::string& cells = st.StrategyRowCells[r];
-    const std::size_t i = static_cast<unsigned>(up) - 1u;  // up 0 or below: past any row
-    return i < cells.size() ? cells[i] : '\0';
+    if (up < 1 || static_cast<std::size_t>(up) > cells.size()) return '\0';
+    return cells[static_cast<std::size_t>(up) - 1];
 }
 
 inline void recordCell(ProgramState& st, int row, int up) {
@@ -47,31 +54,31 @@ inline void recordCell(ProgramState& st, int row, int up) {
 // The double-down row by which two cards double, 0 when they do not. With an ace, the soft row of
 // the other card decides when there is one (its "N" is final: the hard rows are not asked); else
 // the hard row of the total. A mark other than "N" doubles.
-[[gnu::always_inline]] inline int doubleDownRow(const ProgramState& st, int c1, int c2, int hard, int up) {
-    if ((c1 == 1) | (c2 == 1)) {
-        const int row = findRow(st, kDoubleSoftFirst, kDoubleSoftRows, c1 == 1 ? c2 : c1);
+inline int doubleDownRow(const ProgramState& st, int c1, int c2, int hard, int up) {
+    if (c1 == 1 || c2 == 1) {
+        const int row = findRow(st, kDoubleSoftSection, c1 == 1 ? c2 : c1);
         if (row != 0) return mark(st, row, up) == 'N' ? 0 : row;
     }
-    const int row = findRow(st, kDoubleHardFirst, kDoubleHardRows, hard);
+    const int row = findRow(st, kDoubleHardSection, hard);
     return row != 0 && mark(st, row, up) != 'N' ? row : 0;
 }
 
 // Stand or hit: a soft total above 11 by its soft row ("Y" hits, anything else stands soft), a
 // hand without one by its hard row ("Y" hits, anything else stands); no row at all hits.
-[[gnu::always_inline]] inline int standOrHit(ProgramState& st, int soft, int hard, int up) {
+inline int standOrHit(ProgramState& st, int soft, int hard, int up) {
     if (soft > 11) {
-        const int row = findRow(st, kSoftFirst, kSoftRows, soft);
+        const int row = findRow(st, kSoftSection, soft);
         if (row != 0) {
             if (mark(st, row, up) == 'Y') return kHit;
             recordCell(st, row, up);
             if (st.HandIsBlackjack != 1) {
                 st.HandStoodSoft = 1;
-                st.HandNote.append("Soft", 4);
+                st.HandNote = "Soft";
             }
             return kStand;
         }
     }
-    const int row = findRow(st, kHardFirst, kHardRows, hard);
+    const int row = findRow(st, kHardSection, hard);
     if (row != 0 && mark(st, row, up) != 'Y') {
         recordCell(st, row, up);
         return kStand;
@@ -80,9 +87,9 @@ inline void recordCell(ProgramState& st, int row, int up) {
 }
 
 // DecidePlay (see Engine.h).
-[[gnu::always_inline]] inline int decidePlay(ProgramState& st) {
+inline int decidePlay(ProgramState& st) {
     // HandNote says how the hand was played: "Double Down", "Soft" (a soft stand) or nothing.
-    if (!st.HandNote.empty()) st.HandNote.clear();
+    st.HandNote.clear();
     const int up = st.DealerCards[2];
     const int h = st.CurrentHand;
     const int soft = st.SoftTotal;
@@ -102,7 +109,7 @@ inline void recordCell(ProgramState& st, int row, int up) {
         }
         // A pair splits below the split limit unless its split row says "N".
         if (c1 == c2 && hands != st.SplitsAllowed && hands != kMaxHands) {
-            const int row = findRow(st, kSplitFirst, kSplitRows, c1);
+            const int row = findRow(st, kSplitSection, c1);
             if (row != 0 && mark(st, row, up) != 'N') {
                 if (c1 == 1) st.AcesSplit = 1;
                 return kSplit;
@@ -111,7 +118,7 @@ inline void recordCell(ProgramState& st, int row, int up) {
         if (twoCards) {
             if (const int row = doubleDownRow(st, c1, c2, hard, up); row != 0) {
                 recordCell(st, row, up);
-                st.HandNote.append("Double Down", 11);
+                st.HandNote = "Double Down";
                 st.HandDoubled = 1;
                 return kDoubleDown;
             }

@@ -190,6 +190,10 @@ void ComputeHandTotals(ProgramState& st, int side, int count);
 // (two cards of soft 21, no split) stands whatever the table says, in the cell of row 50.
 int DecidePlay(ProgramState& st);
 
+// Indexes the strategy table's keys for DecidePlay and FindStrategyCell; every change of
+// StrategyRowKeys is followed by it (the loaders, a recall of "inter.dat", ResetRun).
+void IndexStrategyRows(ProgramState& st);
+
 // The interactive window's lookup of the strategy cell a standing hand falls into (after
 // ComputeHandTotals for it): clears HandNote and records the cell; reads no mark.
 void FindStrategyCell(ProgramState& st);

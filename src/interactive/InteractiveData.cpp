@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "control/ControlFiles.h"
+#include "engine/Engine.h"
 #include "state/Files.h"
 #include "state/TextLayout.h"
 
@@ -142,6 +143,7 @@ bool readInteractiveData(std::string_view data, ProgramState& st) {
     }
     if (!in.ok() || !interactiveDataInRange(*staged)) return false;
     st = *staged;
+    IndexStrategyRows(st);
     return true;
 }
 

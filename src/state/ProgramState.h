@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/StrategyIndex.h"
+
 namespace bj {
 
 // A field's type: one value, or an array of T sized upper bound + 1 in each dimension, so that
@@ -251,6 +253,9 @@ BJ_PROGRAM_STATE_FIELDS(BJ_DECLARE_GROUP, BJ_DECLARE_FIELD, BJ_DECLARE_END)
 // The one program-wide record. Each group is a sub-record; ProgramState derives from all twelve so
 // that every field is reached by its own name (state.HandCards[k][h]) while the groups stay whole.
 struct ProgramState : WindowState, ControlFileNames, FileSelection, CasinoRules, StrategyTable, ScenarioSettings,
-                      BettingState, Bankroll, ShoeState, RoundState, SimulationStatistics, StrategyStatistics {};
+                      BettingState, Bankroll, ShoeState, RoundState, SimulationStatistics, StrategyStatistics {
+    // Derived from StrategyRowKeys, not a field: see StrategyRowIndex.
+    StrategyRowIndex StrategyIndex;
+};
 
 }  // namespace bj

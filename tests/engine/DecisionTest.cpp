@@ -88,6 +88,7 @@ TEST(DecidePlay, ByTheStrategyTable) {
             if (ch.cells) st.StrategyRowCells[ch.row] = ch.cells;
             if (ch.key >= 0) st.StrategyRowKeys[ch.row] = ch.key;
         }
+        bj::IndexStrategyRows(st);  // as the loaders do after setting the keys
         setHand(st, c.cards, 2);
         st.DealerCards[2] = c.up;
         st.HandsInPlay = c.handsInPlay;
@@ -123,6 +124,7 @@ TEST(FindStrategyCell, DescribesTheHandAtTheEndOfItsPlay) {
         bj::ProgramState st;
         bjtest::setDefaultStrategy(st);
         if (c.blackjack) st.StrategyRowKeys[50] = 99;  // no key comparison for a blackjack
+        bj::IndexStrategyRows(st);
         setHand(st, c.cards, 4);
         st.DealerCards[2] = 3;
         st.HandDoubled = c.doubled;

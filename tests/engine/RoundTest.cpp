@@ -92,6 +92,7 @@ TEST(PlayRound, BlackjackStandsWhateverItsRowSays) {
         Table t(2);
         t.st.StrategyRowCells[50] = "YYYYYYYYYY";
         if (withoutSoftRow) t.st.StrategyRowKeys[50] = 99;
+        bj::IndexStrategyRows(t.st);
         bjtest::stackShoe(t.st, 2, {1, 10, 10, 7, 5});
         bj::PlayRound(t.st, t.ctx);
         EXPECT_EQ(t.st.HandCardCounts[1], 2);
