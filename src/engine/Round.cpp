@@ -3,11 +3,9 @@
 
 #include <string>
 
-#include "engine/Betting.h"
 #include "engine/Dealing.h"
 #include "engine/Decision.h"
 #include "engine/HandTotals.h"
-#include "engine/Settlement.h"
 
 namespace bj {
 
@@ -112,11 +110,9 @@ bool dealerBlackjack(const ProgramState& st) { return st.SoftTotal == 21 && st.D
 // hand judged and settled, in the simulation the next bet, the table's cards to the tray and the
 // money after the round shown.
 void endRound(ProgramState& st, EngineContext& ctx) {
-    if (ctx.window == PlayWindow::Interactive || st.CardDisplayEnabled == 1)
-        detail::judgeAndSettle<true>(st, ctx.display);
-    else
-        detail::judgeAndSettle<false>(st, ctx.display);
-    if (ctx.window == PlayWindow::Simulation) detail::computeNextBet(st, ctx.display);
+    DetermineOutcomes(st, ctx);
+    SettleHands(st);
+    if (ctx.window == PlayWindow::Simulation) ComputeNextBet(st, ctx);
     CollectDiscards(st, kTableCards);
     ctx.display.UpdateTableDisplay(kShowCurrentMoney);
 }

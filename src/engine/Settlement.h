@@ -179,38 +179,15 @@ struct DealerHand {
           splitHands(st.SplitHands) {}
 };
 
-// Judges hand h with its counts; `show` asks the display for its outcome. Returns the result.
-inline int judgeAndCount(ProgramState& st, int h, const DealerHand& d, TableDisplay& display, bool show) {
-    const bool doubled = st.HandDoubledFlags[h] == 1;
-    const int result = judgeHand(st, h, d.hard, d.best, d.blackjack, d.splitHands);
-    if (show) display.UpdateTableDisplay(kShowOutcome);
-    countHandKinds(st, result, doubled);
-    return result;
-}
-
 // DetermineOutcomes (see Engine.h); `show` asks the display for each outcome.
 inline void determineOutcomes(ProgramState& st, TableDisplay& display, bool show) {
     const DealerHand d(st);
-    for (int h = 1; h <= st.HandsInPlay; ++h) judgeAndCount(st, h, d, display, show);
-}
-
-// The end of every round: DetermineOutcomes then SettleHands, in one walk over the hands (a
-// hand's money depends only on its own result). The state left is the two walks' state.
-template <bool show>
-inline void judgeAndSettle(ProgramState& st, TableDisplay& display) {
-    const DealerHand d(st);
-    const double bet = st.CurrentBet;
-    const int hands = st.HandsInPlay;
-    const int last = lastSettledHand(st);
-    for (int h = 1; h <= hands; ++h) {
-        const int result = judgeAndCount(st, h, d, display, show);
-        if (h > last) continue;
-        // Judging left the hand's other settled fields as its settlement does.
-        st.HandDoubled = st.HandDoubledFlags[h];
-        if (result != kPush) settleDecided(st, bet, result == kLoss);
+    for (int h = 1; h <= st.HandsInPlay; ++h) {
+        const bool doubled = st.HandDoubledFlags[h] == 1;
+        const int result = judgeHand(st, h, d.hard, d.best, d.blackjack, d.splitHands);
+        if (show) display.UpdateTableDisplay(kShowOutcome);
+        countHandKinds(st, result, doubled);
     }
-    // The fields of the last hand settled, when hands after it were judged.
-    if (last >= 1 && last < hands) loadSettledHand(st, last);
 }
 
 }  // namespace bj::detail
