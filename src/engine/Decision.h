@@ -107,11 +107,11 @@ inline int decidePlay(ProgramState& st) {
             recordCell(st, kSoftLast, up);
             return kStand;
         }
-        // A pair splits below the split limit unless its split row says "N".
-        if (c1 == c2 && hands != st.SplitsAllowed && hands != kMaxHands) {
+        // A pair splits within the split limit unless its split row says "N".
+        if (c1 == c2 && SplitAllowed(st, PlayWindow::Simulation)) {
             const int row = findRow(st, kSplitSection, c1);
             if (row != 0 && mark(st, row, up) != 'N') {
-                if (c1 == 1) st.AcesSplit = 1;
+                MarkSplitAces(st);
                 return kSplit;
             }
         }

@@ -1,6 +1,7 @@
 // The round: its steps, which both play windows take, the simulated round made of them, and the
 // steps one at a time for the interactive table's buttons.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Dealing.h"
@@ -152,10 +153,29 @@ int DrawPlayerCard(ProgramState& st, EngineContext& ctx) {
     });
 }
 
+bool HandTakesCard(const ProgramState& st) { return st.PlayerCardCount < kMaxCards; }
+
+bool HandStands(const ProgramState& st) { return st.HandDoubled == 1 || st.AcesSplit == 1 || st.HardTotal > 21; }
+
+bool SplitAllowed(const ProgramState& st, PlayWindow window) {
+    const int limit = st.SplitsAllowed;
+    int hands;
+    if (window == PlayWindow::Interactive)
+        hands = limit < kUnlimitedSplits ? limit : kMaxHands;
+    else  // the strategy takes "Unlimited" as 11 hands, and a limit below 1 as none
+        hands = limit >= 1 && limit <= kMaxHands ? limit : kMaxHands;
+    return st.HandsInPlay < std::min(hands, kMaxHands);
+}
+
 bool SplitHand(ProgramState& st) {
-    // The casino's limit; 11 is unlimited: the round's 15 hands.
-    if ((st.SplitsAllowed < 11 && st.HandsInPlay >= st.SplitsAllowed) || st.HandsInPlay >= kMaxHands) return false;
+    if (!SplitAllowed(st, PlayWindow::Interactive)) return false;
     splitHand(st);
+    return true;
+}
+
+bool MarkSplitAces(ProgramState& st) {
+    if (st.HandCards[1][st.CurrentHand] != 1) return false;
+    st.AcesSplit = 1;
     return true;
 }
 
@@ -186,7 +206,7 @@ void StartPlayersTurn(ProgramState& st, EngineContext& ctx) {
     }
 }
 
-void Hit(ProgramState& st, EngineContext& ctx) {
+bool Hit(ProgramState& st, EngineContext& ctx) {
     const int h = st.CurrentHand;
     DrawPlayerCard(st, ctx);
     ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
@@ -196,6 +216,41 @@ void Hit(ProgramState& st, EngineContext& ctx) {
     st.HandCardCounts[h] = st.PlayerCardCount;
     st.HandBusted = st.HardTotal > 21 ? 1 : 0;
     ShowPercentOfShoeUsed(ctx);
+    return HandStands(st);
+}
+
+bool DoubleDown(ProgramState& st, EngineContext& ctx) {
+    st.HandDoubled = 1;
+    st.HandNote = "DD";
+    return Hit(st, ctx);
+}
+
+namespace {
+
+// Stores the current hand as it stands, with the strategy cell it falls into unless it busted.
+void storeStandingHand(ProgramState& st) {
+    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+    storeHand(st);
+    if (st.HandBusted != 1) FindStrategyCell(st);
+}
+
+}  // namespace
+
+NextToPlay Stay(ProgramState& st, EngineContext& ctx) {
+    storeStandingHand(st);
+    const bool handsLeft = st.CurrentHand < st.HandsInPlay;
+    if (handsLeft && st.AcesSplit == 0 && st.HandWasSplit == 1) {
+        nextHand(st);
+        st.HandNote.clear();
+        st.ActiveHand = st.CurrentHand;
+        return NextToPlay::SplitHand;
+    }
+    if (handsLeft && st.AcesSplit == 1) {
+        nextHand(st);
+        Hit(st, ctx);
+        storeStandingHand(st);
+    }
+    return NextToPlay::Dealer;
 }
 
 bool DealerStands(const ProgramState& st) { return dealerStands(st.HardTotal, st.SoftTotal, st.DealerStopRule); }
@@ -283,8 +338,7 @@ private:
         for (;;) {
             detail::setTotals(st_, hand_.hard, hand_.ace);
             if (cardDisplay_) display_.UpdateTableDisplay(kShowPlayerHand);
-            // A doubled hand has drawn its one card, split aces take one card each.
-            if (st_.HandDoubled == 1 || st_.AcesSplit == 1 || hand_.hard > 21) return;
+            if (HandStands(st_)) return;
             const int decision = detail::decidePlay(st_);
             // The dealer's blackjack ends the hand; what DecidePlay set stays.
             if (peek_) return;
@@ -294,8 +348,7 @@ private:
                 split();
                 continue;
             }
-            // A hand that holds the most cards a hand can hold stands.
-            if (decision == kStand || st_.PlayerCardCount >= kMaxCards) return;
+            if (decision == kStand || !HandTakesCard(st_)) return;
             hand_.add(drawCard(st_, deal_));
             showPercent();
         }
