@@ -76,6 +76,10 @@ inline constexpr std::string_view kPushText = "Push";
 inline constexpr int kMaxHands = 15;      // player hands of a round
 inline constexpr int kMaxCards = 15;      // cards of one hand (player or dealer)
 
+// SeventeenRule, the dealer's stop rule.
+inline constexpr int kSoftSeventeen = 0;  // stands on soft 17
+inline constexpr int kHardSeventeen = 1;  // draws to soft 17
+
 // SplitLimit: 1 .. 10 hands a round may hold, or this value, "Unlimited".
 inline constexpr int kUnlimitedSplits = 11;
 

@@ -12,9 +12,9 @@ namespace bj {
 
 namespace {
 
-// Whether the dealer stands. A stop rule other than 1 plays as 0 ("Soft 17").
+// Whether the dealer stands. A stop rule other than "Hard 17" plays as "Soft 17".
 bool dealerStands(int hard, int soft, int stopRule) {
-    const int softLimit = stopRule == 1 ? 17 : 16;
+    const int softLimit = stopRule == kHardSeventeen ? 17 : 16;
     return hard > 16 || soft > softLimit;
 }
 
@@ -133,7 +133,7 @@ void ClearRoundRecords(ProgramState& st) {
         st.HandBlackjackFlags[h] = 0;
         st.HandDoubledFlags[h] = 0;
         st.HandSoftStandFlags[h] = 0;
-        st.HandResultCodes[h] = 0;
+        st.HandResultCodes[h] = kLoss;
         st.HandCardCounts[h] = 0;
     }
 }
