@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -310,6 +311,15 @@ TEST_P(InteractiveUnreadable, TellsWhichFileAndKeepsDealDisabled) {
     EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
     EXPECT_EQ(w.lblPctShoe.caption(), "0") << u.what;
     EXPECT_NE(app.find<bj::frmCards>(), nullptr);
+
+    // A recall brings its data back but opens no table that could not start play.
+    auto dumped = std::make_unique<bj::ProgramState>(app.state());
+    dumped->ShoeDeckCount = dumped->NumberOfDecks = 4;
+    dumped->ShoePosition = dumped->DiscardCount = 10;
+    ASSERT_TRUE(bj::writeFile("inter.dat", *bj::formatInteractiveData(*dumped)));
+    w.RecallData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled") << u.what;
+    EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
 
     // Mended, a restart starts play.
     ASSERT_TRUE(bj::writeFile("BJCon.con", bj::defaultRegistryText()));
