@@ -12,12 +12,15 @@
 
 namespace bj::detail {
 
-// Strategy sections: first row and number of rows.
-inline constexpr int kSplitFirst = 1, kSplitRows = 10;
-inline constexpr int kDoubleHardFirst = 11, kDoubleHardRows = 20;
-inline constexpr int kDoubleSoftFirst = 31, kDoubleSoftRows = 10;
-inline constexpr int kSoftFirst = 41, kSoftRows = 10, kSoftLast = 50;
-inline constexpr int kHardFirst = 51, kHardRows = 20;
+// Strategy sections: first row and number of rows (state/StrategyLayout.h).
+inline constexpr int kSplitFirst = strategySection(kSplitSection).first, kSplitRows = strategySection(kSplitSection).count;
+inline constexpr int kDoubleHardFirst = strategySection(kDoubleHardSection).first,
+                     kDoubleHardRows = strategySection(kDoubleHardSection).count;
+inline constexpr int kDoubleSoftFirst = strategySection(kDoubleSoftSection).first,
+                     kDoubleSoftRows = strategySection(kDoubleSoftSection).count;
+inline constexpr int kSoftFirst = strategySection(kSoftSection).first, kSoftRows = strategySection(kSoftSection).count,
+                     kSoftLast = strategySection(kSoftSection).last();
+inline constexpr int kHardFirst = strategySection(kHardSection).first, kHardRows = strategySection(kHardSection).count;
 
 // The first row of the section's `count` rows from `first` (10 or 20) whose key is `key`; 0 when
 // none. Keys are numbers as the file gives them, so a fractional key matches no hand. The keys are
