@@ -37,6 +37,15 @@ TEST(Totals, HardAndSoft) {
 // A strategy row change for one case: row, letters.
 struct Change { int row; const char* cells; int key = -1; };  // cells nullptr: keep; key -1: keep
 
+// The default strategy with the case's changes.
+void setStrategy(bj::ProgramState& st, const std::vector<Change>& changes) {
+    bjtest::setDefaultStrategy(st);
+    for (const auto& ch : changes) {
+        if (ch.cells) st.StrategyRowCells[ch.row] = ch.cells;
+        if (ch.key >= 0) st.StrategyRowKeys[ch.row] = ch.key;
+    }
+}
+
 struct DecideCase {
     const char* name;
     std::vector<int> cards;
@@ -83,11 +92,7 @@ TEST(DecidePlay, ByTheStrategyTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bj::ProgramState st;
-        bjtest::setDefaultStrategy(st);
-        for (const auto& ch : c.changes) {
-            if (ch.cells) st.StrategyRowCells[ch.row] = ch.cells;
-            if (ch.key >= 0) st.StrategyRowKeys[ch.row] = ch.key;
-        }
+        setStrategy(st, c.changes);
         setHand(st, c.cards, 2);
         st.DealerCards[2] = c.up;
         st.HandsInPlay = c.handsInPlay;
@@ -129,11 +134,7 @@ TEST(DecidePlay, EachLookupStaysWithinItsSection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bj::ProgramState st;
-        bjtest::setDefaultStrategy(st);
-        for (const auto& ch : c.changes) {
-            if (ch.cells) st.StrategyRowCells[ch.row] = ch.cells;
-            st.StrategyRowKeys[ch.row] = ch.key;
-        }
+        setStrategy(st, c.changes);
         setHand(st, c.cards);
         st.DealerCards[2] = 5;
         st.HandsInPlay = 1;
