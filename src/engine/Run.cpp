@@ -36,7 +36,7 @@ void clearRunStatistics(ProgramState& st) {
     st.SplitHands = 0;
 
     for (int card = 1; card <= 10; ++card)
-        for (int row = 1; row <= 70; ++row) {
+        for (int row = 1; row <= kStrategyRows; ++row) {
             st.StrategyCellWins[card][row] = 0;
             st.StrategyCellHands[card][row] = 0;
         }

@@ -35,8 +35,8 @@ inline void setText(std::string& s, const char (&text)[N]) {
 // card 0, which exists and no window shows) counts nowhere.
 inline void countInCell(ProgramState& st, bool won) {
     const auto row = st.StrategyCellRow, up = st.StrategyCellUpCard;
-    BJ_CHECK(row >= 0 && row <= 70 && up >= 0 && up <= 10);
-    if (row < 0 || row > 70 || up < 0 || up > 10) [[unlikely]]
+    BJ_CHECK(row >= 0 && row <= kStrategyRows && up >= 0 && up <= 10);
+    if (row < 0 || row > kStrategyRows || up < 0 || up > 10) [[unlikely]]
         return;
     ++st.StrategyCellHands[up][row];
     st.StrategyCellWins[up][row] += won;
