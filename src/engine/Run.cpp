@@ -1,6 +1,7 @@
 // The run reset and the end-of-hand step with its reshuffle rule.
 
 #include "engine/Dealing.h"
+#include "engine/Money.h"
 
 namespace bj {
 
@@ -80,7 +81,7 @@ void ResetRun(ProgramState& st, EngineContext& ctx) {
 
 bool LimitReached(const ProgramState& st) {
     return st.PlayerBankroll <= st.BankrollFloor || st.TotalHands >= st.MaxHands ||
-           (st.PlayerBankroll - st.BuyIn > st.Goal && st.ConsecutiveLosses > 0);
+           (netWinnings(st) > st.Goal && st.ConsecutiveLosses > 0);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "engine/Check.h"
 #include "engine/Engine.h"
+#include "engine/Money.h"
 
 namespace bj::detail {
 
@@ -81,8 +82,10 @@ inline void settleDecided(ProgramState& st, double bet, bool loss) {
         st.LastConsecutiveWins = wins;
         st.LastWinDoubled = st.HandDoubled;
     }
-    st.PlayerBankroll = bankroll;
-    st.Accumulator = accumulator;
+    // A hand's steps all go one way, so holding the sums at the largest finite amount once is
+    // the same as holding each step.
+    st.PlayerBankroll = finiteMoney(bankroll);
+    st.Accumulator = finiteMoney(accumulator);
 }
 
 // The settled hand's fields, as the settlement of hand h leaves them.

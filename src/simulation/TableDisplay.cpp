@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Money.h"
 #include "simulation/frmCards.h"
 #include "state/NumberFormat.h"
 
@@ -87,7 +88,7 @@ CardBox cardBox(int k, int n, bool dealerRow) {
 
 void UpdateTableDisplay(tk::Application& app, const TableControls& t, TableWindow window, int action) {
     ProgramState& st = app.state();
-    const double net = st.PlayerBankroll - st.BuyIn;
+    const double net = netWinnings(st);
     switch (action) {
         case kShowPreviousMoney:
             t.GcumPrevious.setCaption(money(st.Accumulator));
