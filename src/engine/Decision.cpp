@@ -19,12 +19,12 @@ void ComputeHandTotals(ProgramState& st, int side, int count) {
 int DecidePlay(ProgramState& st) { return detail::decidePlay(st); }
 
 void IndexStrategyRows(ProgramState& st) {
-    for (int s = kSplitSection; s <= kHardSection; ++s) {
+    for (int s = 1; s <= kStrategySections; ++s) {
         auto& firstRow = st.StrategyIndex.firstRow[static_cast<std::size_t>(s)];
         firstRow.fill(0);
-        const SectionRows rows = kSectionRows[s];
+        const StrategySectionRows rows = strategySection(s);
         // From the last row up, so that the first row of a key is the one left.
-        for (int r = rows.first + rows.count - 1; r >= rows.first; --r) {
+        for (int r = rows.last(); r >= rows.first; --r) {
             const double key = st.StrategyRowKeys[r];
             if (key >= 0 && key < StrategyRowIndex::kKeys && key == std::floor(key))
                 firstRow[static_cast<std::size_t>(key)] = static_cast<std::uint8_t>(r);

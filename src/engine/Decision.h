@@ -9,31 +9,16 @@
 
 namespace bj::detail {
 
-// Strategy sections: first row and number of rows.
-inline constexpr int kSplitFirst = 1, kSplitRows = 10;
-inline constexpr int kDoubleHardFirst = 11, kDoubleHardRows = 20;
-inline constexpr int kDoubleSoftFirst = 31, kDoubleSoftRows = 10;
-inline constexpr int kSoftFirst = 41, kSoftRows = 10, kSoftLast = 50;
-inline constexpr int kHardFirst = 51, kHardRows = 20;
-
-// The sections in the order of StrategyRowIndex.
-enum StrategySection { kSplitSection, kDoubleHardSection, kDoubleSoftSection, kSoftSection, kHardSection };
-struct SectionRows {
-    int first, count;
-};
-inline constexpr SectionRows kSectionRows[] = {{kSplitFirst, kSplitRows},
-                                               {kDoubleHardFirst, kDoubleHardRows},
-                                               {kDoubleSoftFirst, kDoubleSoftRows},
-                                               {kSoftFirst, kSoftRows},
-                                               {kHardFirst, kHardRows}};
+// The last row of the soft section, the soft 21 a blackjack counts in.
+inline constexpr int kSoftLast = strategySection(kSoftSection).last();
 
 // The first row of the section whose key is `key`; 0 when none. Keys are numbers as the file gives
 // them, so a fractional key matches no hand. The index answers for the keys play asks for; any
 // other key is compared with the section's rows.
 inline int findRow(const ProgramState& st, StrategySection section, int key) {
     if (key >= 0 && key < StrategyRowIndex::kKeys) return st.StrategyIndex.firstRow[section][key];
-    const SectionRows rows = kSectionRows[section];
-    for (int r = rows.first; r < rows.first + rows.count; ++r)
+    const StrategySectionRows rows = strategySection(section);
+    for (int r = rows.first; r <= rows.last(); ++r)
         if (st.StrategyRowKeys[r] == key) return r;
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/StrategyLayout.h"
+
 namespace bj {
 
 // Where each whole-number key first stands in each of the strategy table's five sections, derived
@@ -13,9 +15,8 @@ struct StrategyRowIndex {
     // Keys 0 .. 31 cover every total and card a lookup asks for in play; any other key is looked
     // up among the rows themselves.
     static constexpr int kKeys = 32;
-    // The first row of section s (split, double down hard, double down soft, soft, hard) whose key
-    // is k; 0 for none.
-    std::array<std::array<std::uint8_t, kKeys>, 5> firstRow{};
+    // The first row of StrategySection s whose key is k; 0 for none (element 0 unused).
+    std::array<std::array<std::uint8_t, kKeys>, kStrategySections + 1> firstRow{};
 };
 
 }  // namespace bj
