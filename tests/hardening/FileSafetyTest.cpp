@@ -400,7 +400,33 @@ std::vector<Opener> openers() {
         {"HelpFile", "BJHelp.dat",
          [](const std::string&, testsupport::TestApplication& app) {
              app.state().HelpTopic = "#Casino#";
-             EXPECT_EQ(bj::help::lookUpTopic(app.state()), "Could not find #Casino#");
+             // A folder is no file of the name, as if there were none; a pipe or a device is one
+             // that cannot be read.
+             EXPECT_EQ(bj::help::lookUpTopic(app.state()), std::filesystem::is_directory("BJHelp.dat")
+                                                               ? "Could not find #Casino#"
+                                                               : "Could not read BJHelp.dat");
+         }},
+        {"CasinoWindow", "BaseCasino.cas",
+         [](const std::string&, testsupport::TestApplication& app) {
+             auto& w = hardening::openWindow<bj::frmCasino>(app);
+             EXPECT_EQ(w.Label1.caption(), "Could not read BaseCasino.cas");
+             EXPECT_EQ(bj::casinoOf(app.state()), bj::defaultCasinoFile());
+         }},
+        {"SimulationCasinoPick", "Tight.cas",
+         [](const std::string& dir, testsupport::TestApplication& app) {
+             auto& sim = app.form<bj::frmSimulation>();
+             app.scriptFileDialogs().choose(dir + "/Tight.cas");
+             sim.mnuBJSel[2].click();
+             EXPECT_EQ(sim.lblSplit.caption(), "Could not read Tight.cas");
+             EXPECT_EQ(app.state().CasinoFileName, "BaseCasino");
+         }},
+        {"TableCasinoPick", "Tight.cas",
+         [](const std::string& dir, testsupport::TestApplication& app) {
+             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             app.scriptFileDialogs().choose(dir + "/Tight.cas");
+             w.mnuInter[2].click();
+             EXPECT_EQ(w.lblSplit.caption(), "Could not read Tight.cas");
+             EXPECT_TRUE(w.comDeal.enabled());  // on the default casino
          }},
     };
 }
