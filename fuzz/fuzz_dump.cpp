@@ -5,7 +5,7 @@
 // same fields), and in the interactive window,
 // headless, between or during rounds the input's hash chooses, after which the user plays on with
 // every button and then deals whole rounds through the shoe; the engine and the window must keep
-// inside their arrays whatever was recalled.
+// inside their arrays whatever was recalled, and between rounds every card of the shoe in one place.
 
 #include <cstddef>
 #include <cstdint>
@@ -101,6 +101,8 @@ void playInWindow(std::string_view bytes) {
     for (int step = 0; step < 40; ++step) {
         if (step == recallAt) {
             w.RecallData.click();
+            // A recall leaves the table between rounds with every card of the shoe in one place.
+            if (w.comDeal.enabled()) fuzz::checkCardsKept(st);
             fuzz::checkBounds(st);
             continue;
         }
@@ -120,6 +122,7 @@ void playInWindow(std::string_view bytes) {
     for (int round = 0; round < 40; ++round) {
         w.comDeal.click();
         for (int i = 0; i < 20 && w.comStay.enabled(); ++i) w.comStay.click();
+        if (w.comDeal.enabled()) fuzz::checkCardsKept(st);
         fuzz::checkBounds(st);
     }
     w.unload();

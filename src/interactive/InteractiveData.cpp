@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 
@@ -38,6 +39,7 @@ std::vector<const FieldInfo*> dumpOrder() {
 // Largest whole number a double holds exactly: 64-bit counters pass through the field table as
 // doubles.
 constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+constexpr std::int64_t kExactWholeCount = std::int64_t{1} << 53;
 
 bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
 
@@ -127,7 +129,8 @@ bool readInteractiveData(std::string_view data, ProgramState& st) {
                 }
                 case NumberType::Int64: {
                     const auto v = in.wholeNumber();
-                    if (!v || std::fabs(static_cast<double>(*v)) > kExactWhole) return false;
+                    // Compared as whole numbers: 2^53 + 1 would pass as a double.
+                    if (!v || *v > kExactWholeCount || *v < -kExactWholeCount) return false;
                     value = static_cast<double>(*v);
                     break;
                 }

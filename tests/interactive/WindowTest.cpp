@@ -8,6 +8,8 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -311,6 +313,15 @@ TEST_P(InteractiveUnreadable, TellsWhichFileAndKeepsDealDisabled) {
     EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
     EXPECT_EQ(w.lblPctShoe.caption(), "0") << u.what;
     EXPECT_NE(app.find<bj::frmCards>(), nullptr);
+
+    // A recall brings its data back but opens no table that could not start play.
+    auto dumped = std::make_unique<bj::ProgramState>(app.state());
+    dumped->ShoeDeckCount = dumped->NumberOfDecks = 4;
+    dumped->ShoePosition = dumped->DiscardCount = 10;
+    ASSERT_TRUE(bj::writeFile("inter.dat", *bj::formatInteractiveData(*dumped)));
+    w.RecallData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled") << u.what;
+    EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
 
     // Mended, a restart starts play.
     ASSERT_TRUE(bj::writeFile("BJCon.con", bj::defaultRegistryText()));
@@ -651,22 +662,38 @@ TEST_F(InteractiveTest, SaveThenRecallGivesTheSavedRoundBack) {
     EXPECT_EQ(bj::formatInteractiveData(st), saved);
 }
 
-TEST_F(InteractiveTest, SaveAndRecallDuringARoundLeaveTheTableAlone) {
+// The dump holds the round's counts but not its cards: a recall ends the round unsettled and puts
+// the table between rounds, with the round's cards in the tray.
+TEST_F(InteractiveTest, SaveAndRecallDuringARoundPutTheTableBetweenRounds) {
     auto& w = open();
+    const bj::ProgramState& st = app.state();
     stackDeal(10, 6, 10, 7);
     w.comDeal.click();
     w.SaveData.click();
     EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Saved");
     const std::string previous = w.GcumPrevious.caption();
+    const double bankroll = st.PlayerBankroll;
+    const int position = st.ShoePosition;
     w.RecallData.click();
     EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled");
-    EXPECT_EQ(buttons(w), itest::kPlaying);
-    EXPECT_TRUE(w.Image1[1].visible());
-    EXPECT_TRUE(w.Image2[1].visible());
-    EXPECT_FALSE(w.GbetNext.visible());
-    EXPECT_EQ(w.GcumPrevious.caption(), previous);
-    w.comStay.click();  // the round goes on from the recalled state
+    EXPECT_TRUE(w.lblSplit.visible());
     EXPECT_EQ(buttons(w), kBetweenRounds);
+    for (int i = 0; i < w.Image1.size(); ++i) EXPECT_FALSE(w.Image1[i].visible()) << i;
+    for (int i = 0; i < w.Image2.size(); ++i) EXPECT_FALSE(w.Image2[i].visible()) << i;
+    for (const tk::Control* c : std::initializer_list<const tk::Control*>{
+             &w.txtEvaluation, &w.txtHandCount, &w.txtDealerCount, &w.lblHandSplit, &w.scrHandSplit})
+        EXPECT_FALSE(c->visible()) << c->name();
+    EXPECT_TRUE(w.GbetNext.visible());
+    EXPECT_TRUE(w.GcumCurrent.visible());
+    EXPECT_EQ(w.lblGbetCurrent.caption(), "Previous Bet");
+    EXPECT_EQ(w.GcumPrevious.caption(), previous);
+    // Not settled: the money is the saved money; the six dealt and skipped cards are in the tray.
+    EXPECT_EQ(st.PlayerBankroll, bankroll);
+    EXPECT_EQ(st.ShoePosition, position);
+    EXPECT_EQ(st.DiscardCount, position);
+    w.comDeal.click();  // a new round from the recalled shoe
+    EXPECT_EQ(st.ShoePosition, position + 6);
+    EXPECT_NE(buttons(w), kBetweenRounds);
 }
 
 TEST_F(InteractiveTest, DumpOfEightDecksRecalledAtTwo) {
@@ -683,15 +710,22 @@ TEST_F(InteractiveTest, DumpOfEightDecksRecalledAtTwo) {
     w.RestartInteractive.click();  // deletes the dump
     ASSERT_EQ(app.state().ShoeDeckCount, 2);
     ASSERT_TRUE(bj::writeFile("inter.dat", eightDecks));
-    const std::array<int, 521> shoe = app.state().Shoe;
     w.RecallData.click();
+    const bj::ProgramState& st = app.state();
     EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled");
-    EXPECT_EQ(app.state().ShoeDeckCount, 8);
-    EXPECT_EQ(app.state().NumberOfDecks, 8);
-    EXPECT_EQ(app.state().ShoePosition, position);
-    EXPECT_EQ(app.state().CutCardPosition, cut);
-    EXPECT_EQ(app.state().Shoe, shoe);
-    EXPECT_EQ(w.lblPctShoe.caption(), bj::PercentOfShoeUsedText(app.state()));
+    EXPECT_EQ(st.ShoeDeckCount, 8);
+    EXPECT_EQ(st.NumberOfDecks, 8);
+    EXPECT_EQ(st.ShoePosition, position);
+    EXPECT_EQ(st.CutCardPosition, cut);
+    EXPECT_EQ(w.lblPctShoe.caption(), bj::PercentOfShoeUsedText(st));
+    // The two-deck shoe could not serve: a new shoe of eight decks, its first cards in the tray.
+    std::array<int, 11> count{};
+    for (int k = 1; k <= 416; ++k) ++count[static_cast<std::size_t>(std::clamp(st.Shoe[k], 0, 10))];
+    for (int v = 1; v <= 10; ++v) EXPECT_EQ(count[static_cast<std::size_t>(v)], v == 10 ? 128 : 32) << v;
+    EXPECT_EQ(st.DiscardCount, position);
+    EXPECT_TRUE(std::equal(st.Shoe.begin() + 1, st.Shoe.begin() + 1 + position, st.DiscardTray.begin() + 1));
+    // Saved between rounds: recalled and saved again, the same bytes.
+    EXPECT_EQ(bj::formatInteractiveData(st), eightDecks);
 }
 
 TEST_F(InteractiveTest, RecallWithoutADumpOrFromADamagedOneChangesNothing) {
