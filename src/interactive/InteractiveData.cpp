@@ -126,7 +126,7 @@ bool readInteractiveData(std::string_view data, ProgramState& st) {
                 }
                 case NumberType::Int64: {
                     const auto v = in.wholeNumber();
-                    if (!v || std::fabs(static_cast<double>(*v)) > kExactWhole) return false;
+                    if (!v || *v > std::int64_t{1} << 53 || *v < -(std::int64_t{1} << 53)) return false;
                     value = static_cast<double>(*v);
                     break;
                 }
