@@ -152,7 +152,7 @@ bool writeCasinoFile(std::string_view fileName, const CasinoFile& casino) {
 }
 
 bool casinoIsPlayable(const CasinoFile& c) {
-    return c.splitsAllowed >= 1 && c.splitsAllowed <= 11 && c.numberOfDecks >= 2 && c.numberOfDecks <= 8;
+    return c.splitsAllowed >= 1 && c.splitsAllowed <= kUnlimitedSplits && c.numberOfDecks >= 2 && c.numberOfDecks <= 8;
 }
 
 std::optional<CasinoFile> readPlayableCasinoFile(std::string_view fileName) {
@@ -173,16 +173,21 @@ void setCasinoRules(ProgramState& st, const CasinoFile& c) {
 
 StrategyFile defaultStrategyFile() {
     StrategyFile s;
-    struct Section {
-        int firstRow, firstKey, lastKey, yesFrom, yesTo;  // keys yesFrom..yesTo get "Y"
+    struct Marks {
+        StrategySection section;
+        int yesFrom, yesTo;  // keys yesFrom..yesTo get "Y"
     };
-    // Split 1..10 (aces split), double down hard 2..21 (on 10 and 11), double down soft 1..10
-    // (never), soft 12..21 (draw to 17), hard 2..21 (draw to 16).
-    const Section sections[] = {{1, 1, 10, 1, 1}, {11, 2, 21, 10, 11}, {31, 1, 10, 0, -1},
-                                {41, 12, 21, 12, 17}, {51, 2, 21, 2, 16}};
+    // Aces split, double down hard on 10 and 11, double down soft never, soft draws to 17, hard
+    // draws to 16.
+    const Marks sections[] = {{kSplitSection, 1, 1},
+                              {kDoubleHardSection, 10, 11},
+                              {kDoubleSoftSection, 0, -1},
+                              {kSoftSection, 12, 17},
+                              {kHardSection, 2, 16}};
     for (const auto& sec : sections) {
-        int row = sec.firstRow;
-        for (int key = sec.firstKey; key <= sec.lastKey; ++key, ++row) {
+        const StrategySectionRows rows = strategySection(sec.section);
+        for (int row = rows.first; row <= rows.last(); ++row) {
+            const int key = rows.keyOfRow(row);
             s.keys[static_cast<std::size_t>(row)] = key;
             s.cells[static_cast<std::size_t>(row)] = (key >= sec.yesFrom && key <= sec.yesTo) ? "YYYYYYYYYY" : "NNNNNNNNNN";
         }

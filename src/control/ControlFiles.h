@@ -17,6 +17,7 @@
 
 #include "state/ProgramState.h"
 #include "state/Random.h"
+#include "state/StrategyLayout.h"
 
 namespace bj {
 
@@ -88,9 +89,7 @@ void setCasinoRules(ProgramState& st, const CasinoFile& casino);
 
 // ---- Strategy file ----------------------------------------------------------------------------
 
-inline constexpr int kStrategyRows = 70;
-
-// Rows 1..70 (element 0 unused), each a key and its letters ("YYNN..."), as read.
+// Rows 1..kStrategyRows (element 0 unused), each a key and its letters ("YYNN..."), as read.
 struct StrategyFile {
     std::array<double, kStrategyRows + 1> keys{};
     std::array<std::string, kStrategyRows + 1> cells{};

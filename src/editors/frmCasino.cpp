@@ -41,7 +41,8 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     Frame2.move(2400, 600, 3735, 1455);
     Frame2.setCaption("Number of Splits Allowed");
     Frame2.setBackColor(kDarkGreen);
-    for (int i = 0; i < 11; ++i) {
+    // Button i stands for the limit i + 1; the last is unlimited.
+    for (int i = 0; i < kUnlimitedSplits; ++i) {
         tk::OptionButton& b = optSpl.add(*this, "optSpl", &Frame2);
         if (i < 5)
             b.move(120 + 480 * i, 240, 495, 375);
@@ -49,7 +50,7 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
             b.move(120 + 480 * (i - 5), 600, 495, 375);
         else
             b.move(120, 960, 1095, 375);
-        b.setCaption(i < 10 ? std::to_string(i + 1) : "Unlimited");
+        b.setCaption(i + 1 == kUnlimitedSplits ? std::string("Unlimited") : std::to_string(i + 1));
         b.setBackColor(kDarkGreen);
     }
 

@@ -38,7 +38,8 @@ inline constexpr int kShowOutcome = 7;        // txtEvaluation = HandOutcomeText
 inline constexpr int kShowCurrentMoney = 8;   // GcumCurrent, GnetCurrent, GbetNext, ConLoss, ConWin
 inline constexpr int kShowRiffleIndicator = 9;   // ReshufInd "RS"
 inline constexpr int kClearIndicator = 10;       // ReshufInd ""
-inline constexpr int kNothing = 12;              // draws nothing (11 too)
+inline constexpr int kUnusedNothing = 11;        // draws nothing; nothing asks for it
+inline constexpr int kNothing = 12;              // draws nothing
 inline constexpr int kShowNewShoeIndicator = 13; // ReshufInd "RR" (and any other code)
 
 // PlayDecision.

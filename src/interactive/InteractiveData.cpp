@@ -14,9 +14,10 @@ namespace bj {
 namespace {
 
 // Items per line, in file order.
-constexpr std::array<int, kInteractiveDataLines> kItemsPerLine{
+constexpr std::array kItemsPerLine{
     1, 2, 1, 2, 4, 5, 8, 4, 3, 2, 10, 4, 3, 6, 7, 4, 7, 6, 5, 3, 2, 3, 6, 6, 5, 6, 1, 1, 5,
     6, 1, 1, 1, 1, 1, 1, 3, 3, 3, 1, 3, 3, 1, 1, 4, 2, 2, 2, 1, 2, 3, 1, 3, 2, 1, 2, 1, 3};
+static_assert(kItemsPerLine.size() == kInteractiveDataLines);
 static_assert(std::accumulate(kItemsPerLine.begin(), kItemsPerLine.end(), 0) == kInteractiveDataItems);
 
 // The declaration order, without StopRequested, with ActiveHand right after HandBusted.
