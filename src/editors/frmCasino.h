@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "toolkit/toolkit.h"
 
 namespace bj {
@@ -32,7 +35,9 @@ public:
     // Shows the open dialog for "*.cas" and, on an accepted name, reads the file's three rules
     // into CasinoRules (all or nothing). Afterwards CasinoFileSelected is 1 and SelectedCasinoFile
     // holds the base name, or CasinoFileSelected is 0 and CasinoRules is unchanged. Label1 tells.
-    void SelectCasinoFile();
+    // For a caller whose window shows no Label1: the chosen file's name ("x.cas", the last part of
+    // its path) when the name was accepted but the file could not be read or ended early.
+    std::optional<std::string> SelectCasinoFile();
     void SetCasinoOptionButtons();
     void SaveCasinoFile();
 

@@ -193,9 +193,16 @@ void frmInteractive::RestartInteractive_Click() { Restart(); }
 void frmInteractive::SelectCasino() {
     ProgramState& st = state();
     CloseCasinoRulesWindow(app());
-    st.CasinoFileName = PickCasinoFileForPlay(app()).value_or(std::string(kDefaultCasinoName));
+    const CasinoPlayPick pick = PickCasinoFileForPlay(app());
+    st.CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
     const bool written = writeRegistry(registryNamesOf(st));
     Restart();
+    // Said after the restart, which clears the status line. The pick's failure is what the user
+    // just did, so it stands over a restart's own message.
+    if (!pick.message.empty()) {
+        lblSplit.setCaption(pick.message);
+        lblSplit.setVisible(true);
+    }
     if (!written) {
         lblSplit.setCaption("Could not write " + std::string(kRegistryFileName));
         lblSplit.setVisible(true);
