@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "control/frmBJMain.h"
+#include "editors/frmScenario.h"
 #include "interactive/frmInteractive.h"
 #include "support/QtApp.h"
 #include "support/QtProgram.h"
@@ -122,10 +123,11 @@ TEST_F(Keyboard, TabVisitsEveryFocusableControlInTheOrderTheWindowMadeThem) {
         SCOPED_TRACE(name);
         tk::Form* f = app.load(name);
         ASSERT_NE(f, nullptr);
-        // Every control on and shown, so that Tab stops at each.
+        // Every control on and shown, so that Tab stops at each; the timers stay off.
         std::vector<std::string> made;
         app.runEvent([&] {
             for (tk::Control* c : f->controls()) {
+                if (c->kind() == tk::ControlKind::Timer) continue;
                 c->setVisible(true);
                 c->setEnabled(true);
             }
@@ -189,6 +191,25 @@ TEST_F(Keyboard, TabReachesTheBetBarAndTheArrowKeysSetTheNextBet) {
         EXPECT_EQ(f->GbetNext.caption(), s.shown);
         EXPECT_EQ(next->text().toStdString(), s.shown) << "on the screen";
     }
+}
+
+// In the scenario editor a click selects a box; Tab then leads from Command1 to the scroll bar,
+// whose keys write the box and run its rules as the bar's arrows do.
+TEST_F(Keyboard, TheScenarioBarSetsTheSelectedBoxFromTheKeyboard) {
+    auto& f = app.form<bj::frmScenario>();
+    QWidget* window = shown(f);
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(backend.widget(f.scnBaseBet), Qt::LeftButton);
+    testsupport::flushEvents();
+    ASSERT_EQ(f.HScroll1.value(), 1) << "Base Bet 5 is position 1";
+    EXPECT_EQ(focused(f, window), "Command1") << "the box that the click disabled passes the focus on";
+    tab(window);
+    ASSERT_EQ(focused(f, window), "HScroll1");
+    QTest::keyClick(window->focusWidget(), Qt::Key_Right);
+    testsupport::flushEvents();
+    EXPECT_EQ(f.scnBaseBet.text(), "10");
+    EXPECT_EQ(f.scnBGamt[0].text(), "10") << "the bet rules ran";
+    EXPECT_EQ(f.scnLoss.text(), "500");
 }
 
 }  // namespace
