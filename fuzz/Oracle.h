@@ -58,7 +58,21 @@ public:
     // refused; "+5", "5.", "1e3" and the like are left open.
     Verdict number(double& value) {
         if (!toItem()) return refuse();
-        return note(numberVerdict(numberToken(), value));
+        token_ = numberToken();
+        return note(numberVerdict(token_, value));
+    }
+
+    // The characters of the number item read last, as written.
+    std::string_view lastNumberToken() const { return token_; }
+
+    // The magnitude of a token written as a plain integer ("-12", "007"), taken digit by digit (at
+    // most 2^70: enough to tell any range apart); nothing for any other token.
+    static bool plainMagnitude(std::string_view t, __int128& magnitude) {
+        if (!isPlainInteger(t)) return false;
+        magnitude = 0;
+        for (std::size_t i = t[0] == '-' ? 1 : 0; i < t.size() && magnitude <= (__int128{1} << 70); ++i)
+            magnitude = magnitude * 10 + (t[i] - '0');
+        return true;
     }
 
     // A whole number within [lo, hi]: written without a point it is taken digit by digit; with a
@@ -66,11 +80,8 @@ public:
     Verdict whole(std::int64_t& value, std::int64_t lo, std::int64_t hi) {
         if (!toItem()) return refuse();
         const std::string_view t = numberToken();
-        if (isPlainInteger(t)) {
-            const bool neg = t[0] == '-';
-            __int128 mag = 0;
-            for (std::size_t i = neg ? 1 : 0; i < t.size() && mag <= (__int128{1} << 70); ++i) mag = mag * 10 + (t[i] - '0');
-            const __int128 v = neg ? -mag : mag;
+        if (__int128 mag = 0; plainMagnitude(t, mag)) {
+            const __int128 v = t[0] == '-' ? -mag : mag;
             if (v < lo || v > hi) return refuse();
             value = static_cast<std::int64_t>(v);
             return note(Verdict::Accept);
@@ -222,6 +233,7 @@ private:
 
     enum class Kind { None, Number, Quoted, Bare };
     std::string_view d_;
+    std::string_view token_;
     std::size_t pos_ = 0;
     Verdict verdict_ = Verdict::Accept;
     Kind last_ = Kind::None;
@@ -378,19 +390,37 @@ struct HelpLookup {
 // past the last; the first whose text without trailing blanks is the tag gives the topic's range,
 // whose records are shown one a line (at least the first), each without trailing blanks and ended
 // by CR LF. Otherwise "Could not find " and the tag.
+// A range may span 65536 records, nearly all of them outside the file: those are all blank, so the
+// walk goes over a stretch of them at once (a blank record holds the empty tag and the range 0..0,
+// and shows as an empty line).
 inline HelpLookup lookUpHelp(std::string_view file, const std::string& tag) {
     HelpLookup r;
+    const int held = static_cast<int>((file.size() + 907) / 908);
+    const auto inFile = [held](int n) { return n >= 1 && n <= held; };
     const HelpRecord head = helpRecord(file, 1);
     r.indexFirst = head.first;
     r.indexLast = head.last;
     for (int n = head.first;; ++n) {
-        const HelpRecord index = helpRecord(file, n);
+        const HelpRecord index = helpRecord(file, inFile(n) ? n : 0);
         if (trimmedRight(index.text) == tag) {
             r.found = true;
-            int line = index.first;
-            do r.shown += trimmedRight(helpRecord(file, line).text) + "\r\n";
-            while (++line <= index.last);
+            const int last = index.last < index.first ? index.first : index.last;
+            for (int line = index.first; line <= last;) {
+                if (inFile(line)) {
+                    r.shown += trimmedRight(helpRecord(file, line).text) + "\r\n";
+                    ++line;
+                    continue;
+                }
+                const int stretchEnd = line < 1 && last >= 1 ? 0 : last;
+                for (int blank = line; blank <= stretchEnd; ++blank) r.shown += "\r\n";
+                line = stretchEnd + 1;
+            }
             return r;
+        }
+        // No record before the file's first or after its last can hold the tag.
+        if (!inFile(n)) {
+            if (n > held) break;
+            n = 0;
         }
         if (n + 1 > head.last) break;
     }
@@ -481,7 +511,8 @@ struct DumpValue {
     const DumpField* field;
     double number = 0;
     std::string text;
-    bool known = false;  // read for certain
+    bool known = false;    // read for certain
+    std::string token;     // a number item as written
 };
 
 struct Dump {
@@ -494,38 +525,29 @@ struct Dump {
     }
 };
 
-// 181 items; then the values that address an array or size the shoe must lie in their ranges:
-// decks 2..8, shoe positions within the shoe and the tray no fuller than what was taken from it,
-// hand numbers and card counts 0..15, the strategy cell and section, the scenario editor's boxes
-// (-1 for none). Values the round sets before it reads them, or only compares, are left open
-// outside their ranges.
-inline Dump readDump(std::string_view d) {
-    Dump r;
-    Items in(d);
-    for (const auto& line : dumpLines())
-        for (const DumpField& f : line) {
-            DumpValue v{&f, 0, {}, false};
-            v.known = (f.kind == DumpKind::Text ? in.quoted(v.text) : in.number(v.number)) == Verdict::Accept;
-            r.values.push_back(v);
-        }
-    r.verdict = in.verdict();
-    if (r.verdict == Verdict::Refuse) return r;
-
-    // A value is judged only when its item, and those its range comes from, were read for certain.
-    const auto check = [&r](std::string_view name, double lo, double hi, Verdict outside = Verdict::Refuse) {
+// The ranges a recall holds the dump's values to, all of them here (a new refusal of the recall
+// goes here too). A value is judged only when its item, and those its range comes from, were read
+// for certain. Refuse: the recall must refuse the file; Unknown: the recall may take the value or
+// refuse it.
+inline Verdict dumpRangeVerdict(const Dump& r) {
+    Verdict verdict = Verdict::Accept;
+    const auto check = [&](std::string_view name, double lo, double hi, Verdict outside = Verdict::Refuse) {
         const DumpValue* v = r.find(name);
-        if (v->known && !wholeIn(v->number, lo, hi)) r.verdict = worst(r.verdict, outside);
+        if (v->known && !wholeIn(v->number, lo, hi)) verdict = worst(verdict, outside);
     };
+    // The values that address an array or size the shoe: decks 2..8, shoe positions within the
+    // shoe and the tray no fuller than what was taken from it, hand numbers and card counts 0..15,
+    // the strategy cell and section, the scenario editor's boxes (-1 for none). Values the round
+    // sets before it reads them, or only compares, are left open outside their ranges.
     check("ShoeDeckCount", 2, 8);
     check("NumberOfDecks", 2, 8);
     const DumpValue* decks = r.find("ShoeDeckCount");
-    if (r.verdict == Verdict::Refuse || !decks->known) return r;
+    if (verdict == Verdict::Refuse || !decks->known) return verdict;
     const double cards = 52 * decks->number;
     check("ShoePosition", 0, cards);
     check("BurnEndPosition", 0, cards);
     check("DiscardCount", 0, cards);
-    const DumpValue* position = r.find("ShoePosition");
-    check("DiscardCount", 0, position->known ? position->number : cards, Verdict::Unknown);
+    if (const DumpValue* position = r.find("ShoePosition"); position->known) check("DiscardCount", 0, position->number);
     for (const char* n : {"HandsInPlay", "ActiveHand", "SplitHands", "PlayerCardCount", "DealerCardCount", "HandCardCounts"})
         check(n, 0, 15);
     check("CurrentHand", 0, 16);
@@ -546,16 +568,43 @@ inline Dump readDump(std::string_view d) {
     check("CutCardPosition", 0, cards, Verdict::Unknown);
     // The next bet is what the next deal plays: an amount a scenario could hold, as for a run.
     if (const DumpValue* bet = r.find("CurrentBet"); bet->known && !(bet->number >= 0 && bet->number <= 1e12))
-        r.verdict = worst(r.verdict, Verdict::Refuse);
+        verdict = worst(verdict, Verdict::Refuse);
 
-    // The other whole fields: a fraction is refused (or, once the dump takes them, read as it is);
-    // whole values beyond int are ours to store or refuse.
+    // The other whole fields: a fraction is refused (or, once the dump takes them, read as it is).
+    // Beyond 2^53 in magnitude no count is held exactly: refused, judged by the digits written (one
+    // written with a point that reads as 2^53 itself may have been beyond it: open). Whole values
+    // between int and 2^53 are ours to store or refuse.
+    constexpr double kExact = 9007199254740992.0;  // 2^53
     for (const DumpValue& v : r.values) {
         if ((v.field->kind != DumpKind::Whole && v.field->kind != DumpKind::Count) || !v.known) continue;
         const bool fractionTaken = kDumpOnlyIndexesWhole && v.field->kind == DumpKind::Whole;
-        if (!isWhole(v.number)) r.verdict = worst(r.verdict, fractionTaken ? Verdict::Accept : Verdict::Refuse);
-        else if (v.number < kIntMin || v.number > kIntMax) r.verdict = worst(r.verdict, Verdict::Unknown);
+        __int128 magnitude = 0;
+        const bool plain = Items::plainMagnitude(v.token, magnitude);
+        if (!isWhole(v.number)) verdict = worst(verdict, fractionTaken ? Verdict::Accept : Verdict::Refuse);
+        else if (plain ? magnitude > static_cast<__int128>(kExact) : std::fabs(v.number) > kExact) verdict = worst(verdict, Verdict::Refuse);
+        else if (!plain && std::fabs(v.number) == kExact) verdict = worst(verdict, Verdict::Unknown);
+        else if (v.number < kIntMin || v.number > kIntMax) verdict = worst(verdict, Verdict::Unknown);
     }
+    return verdict;
+}
+
+// 181 items, then the ranges of dumpRangeVerdict.
+inline Dump readDump(std::string_view d) {
+    Dump r;
+    Items in(d);
+    for (const auto& line : dumpLines())
+        for (const DumpField& f : line) {
+            DumpValue v{&f, 0, {}, false, {}};
+            if (f.kind == DumpKind::Text) {
+                v.known = in.quoted(v.text) == Verdict::Accept;
+            } else {
+                v.known = in.number(v.number) == Verdict::Accept;
+                v.token = in.lastNumberToken();
+            }
+            r.values.push_back(v);
+        }
+    r.verdict = in.verdict();
+    if (r.verdict != Verdict::Refuse) r.verdict = worst(r.verdict, dumpRangeVerdict(r));
     return r;
 }
 

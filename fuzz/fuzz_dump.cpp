@@ -1,14 +1,16 @@
 // The recall of the interactive dump "inter.dat": 181 items into ProgramState, all or nothing.
-// The input is recalled twice: by the reader alone (it must accept what the naive reader of
-// Oracle.h accepts, with the same value in every field it names, and refuse what that refuses; a
-// refused file leaves every field as it was, an accepted one is written back and read again to the
-// same fields), and in the interactive window,
-// headless, between or during rounds the input's hash chooses, after which the user plays on with
-// every button and then deals whole rounds through the shoe; the engine and the window must keep
-// inside their arrays whatever was recalled.
+// The input is recalled by the reader alone (it must accept what the naive reader of Oracle.h
+// accepts, with the same value in every field it names, and refuse what that refuses; a refused
+// file leaves every field as it was, an accepted one every element it does not hold, and is
+// written back and read again to the same fields), and, for one input in eight, in the interactive
+// window, headless, between or during rounds the input's hash chooses, after which the user plays
+// on with every button and then deals whole rounds through the shoe; the engine and the window must
+// keep inside their arrays whatever was recalled, and between rounds every card of the shoe in one
+// place.
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,20 +59,39 @@ void checkValues(const oracle::Dump& expected, const bj::ProgramState& st) {
     }
 }
 
+// Every element of every field of the state, the dumped ones or the others, is as it was.
+void checkUnchanged(const bj::ProgramState& before, const bj::ProgramState& after, bool dumpedMayChange) {
+    static const std::map<const bj::FieldInfo*, int> dumped = [] {
+        std::map<const bj::FieldInfo*, int> m;
+        for (const auto& line : bj::interactiveDataLayout())
+            for (const bj::DumpItem& item : line) m[item.field] = item.index;
+        return m;
+    }();
+    for (const bj::FieldInfo& f : bj::fieldTable()) {
+        const auto it = dumped.find(&f);
+        for (int i = 0; i <= f.lastIndex(); ++i) {
+            if (dumpedMayChange && it != dumped.end() && it->second == i) continue;
+            FUZZ_CHECK(f.isText() ? f.getText(before, i) == f.getText(after, i)
+                                  : f.getNumber(before, i) == f.getNumber(after, i));
+        }
+    }
+}
+
 void checkReader(std::string_view bytes) {
     const oracle::Dump expected = oracle::readDump(bytes);
+    // A state that holds other values than a recall gives, in and out of the dumped elements.
     auto st = std::make_unique<bj::ProgramState>();
     st->HandNote = "before";
     st->ShoeDeckCount = st->NumberOfDecks = 8;
+    st->Shoe[519] = st->Shoe[520] = 7;
+    st->StrategyRowCells[69] = st->StrategyRowCells[70] = "before";
+    st->StopRequested = 1;
     const auto before = std::make_unique<bj::ProgramState>(*st);
     const bool read = bj::readInteractiveData(bytes, *st);
     fuzz::checkVerdict(expected.verdict, read);
     if (read && expected.verdict == oracle::Verdict::Accept) checkValues(expected, *st);
-    if (!read) {
-        FUZZ_CHECK(bj::formatInteractiveData(*st) == bj::formatInteractiveData(*before));
-        FUZZ_CHECK(st->HandNote == "before");
-        return;
-    }
+    checkUnchanged(*before, *st, read);
+    if (!read) return;
     const auto text = bj::formatInteractiveData(*st);
     if (!text) return;  // a text with a double quote inside cannot be saved back
     auto again = std::make_unique<bj::ProgramState>();
@@ -101,6 +122,8 @@ void playInWindow(std::string_view bytes) {
     for (int step = 0; step < 40; ++step) {
         if (step == recallAt) {
             w.RecallData.click();
+            // A recall leaves the table between rounds with every card of the shoe in one place.
+            if (w.comDeal.enabled()) fuzz::checkCardsKept(st);
             fuzz::checkBounds(st);
             continue;
         }
@@ -120,6 +143,7 @@ void playInWindow(std::string_view bytes) {
     for (int round = 0; round < 40; ++round) {
         w.comDeal.click();
         for (int i = 0; i < 20 && w.comStay.enabled(); ++i) w.comStay.click();
+        if (w.comDeal.enabled()) fuzz::checkCardsKept(st);
         fuzz::checkBounds(st);
     }
     w.unload();
@@ -131,6 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::enterWorkDir();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     checkReader(bytes);
-    playInWindow(bytes);
+    // The window costs most of a run: it plays one input in eight (the hash picks which, so an
+    // input that fails there fails again).
+    if (fuzz::hashBytes(bytes) % 8 == 0) playInWindow(bytes);
     return 0;
 }

@@ -110,7 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         std::string t;
                         if (!open) expected = quoted ? naive.quoted(t) : naive.text(t);
                         const auto v = quoted ? in.quotedText() : in.text();
-                        if (v) got = true, textReadsBack(*v, !quoted), same = oracle::trimmedRight(*v) == oracle::trimmedRight(t);
+                        // A bare text's trailing blanks are ours to keep or drop; a quoted text
+                        // keeps every character up to its closing quote.
+                        if (v)
+                            got = true, textReadsBack(*v, !quoted),
+                            same = quoted ? *v == t : oracle::trimmedRight(*v) == oracle::trimmedRight(t);
                         break;
                     }
                 }

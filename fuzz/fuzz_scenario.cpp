@@ -16,15 +16,22 @@
 
 namespace {
 
+// What a run already holds before a load: the load must replace what it sets and keep the rest.
+constexpr double kHeldBefore = -3.25;
+
+void holdARun(bj::ProgramState& st) {
+    st.BankrollFloor = st.CurrentBet = st.PlayerBankroll = st.PreviousUnitBet = kHeldBefore;
+    st.LossIncrements[0] = st.WinIncrements[0] = kHeldBefore;
+    st.RunResultsCount = 9;
+}
+
 // The values the loader put in the state against the 40 the file holds.
 void checkLoaded(const bj::ProgramState& st, const double (&v)[40]) {
-    const bj::ScenarioFile as = bj::scenarioOf(st);
-    const auto got = bj::scenarioValues(as);
+    const auto got = bj::scenarioValues(bj::scenarioOf(st));
     for (int i = 0; i < 40; ++i) FUZZ_CHECK(got[static_cast<std::size_t>(i)] == v[i]);
-    FUZZ_CHECK(st.UpgradeEnabled == v[0] && st.AccumulatorEnabled == v[1] && st.ConsecutiveEnabled == v[2]);
-    FUZZ_CHECK(st.ScenarioBaseBet == v[3] && st.BetMultiplier == v[3] && st.UnscaledBaseBet == v[3] &&
-               st.ScaledBaseBet == v[3] && st.UnitBet == v[3]);
-    FUZZ_CHECK(st.ScenarioBuyInAmount == v[4] && st.BuyIn == v[4] && st.ScenarioReservedItem == v[5]);
+    // The working values of a run, from those numbers.
+    FUZZ_CHECK(st.BetMultiplier == v[3] && st.UnscaledBaseBet == v[3] && st.ScaledBaseBet == v[3] && st.UnitBet == v[3]);
+    FUZZ_CHECK(st.BuyIn == v[4]);
     const double bets[] = {st.UnscaledAccumulatorBet1, st.UnscaledAccumulatorBet2, st.UnscaledAccumulatorBet3,
                            st.UnscaledAccumulatorBet4, st.UnscaledAccumulatorBet5};
     const double scaledBets[] = {st.ScaledAccumulatorBet1, st.ScaledAccumulatorBet2, st.ScaledAccumulatorBet3,
@@ -41,7 +48,10 @@ void checkLoaded(const bj::ProgramState& st, const double (&v)[40]) {
     FUZZ_CHECK(st.MaxHands == v[19]);
     for (std::size_t n = 1; n <= 10; ++n)
         FUZZ_CHECK(st.LossIncrements[n] == v[19 + n] && st.WinIncrements[n] == v[29 + n]);
+    // Reset by the load; left to the run's reset (or untouched) otherwise.
     FUZZ_CHECK(st.BankrollFloor == 0 && st.RunResultsCount == 0);
+    FUZZ_CHECK(st.CurrentBet == kHeldBefore && st.PlayerBankroll == kHeldBefore && st.PreviousUnitBet == kHeldBefore);
+    FUZZ_CHECK(st.LossIncrements[0] == kHeldBefore && st.WinIncrements[0] == kHeldBefore);
 }
 
 }  // namespace
@@ -62,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::RunFiles files;
     files.scenario = std::string(bytes);
     auto st = std::make_unique<bj::ProgramState>();
+    holdARun(*st);
     files.install(*st);
     const std::uint64_t seed = fuzz::hashBytes(bytes);
     bj::Random rng;

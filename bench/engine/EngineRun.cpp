@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/Money.h"
+
 namespace bj::enginerun {
 
 namespace {
@@ -47,7 +49,7 @@ std::string figures(const Run& run) {
     count("double_down_hands", st.DoubleDownHands);
     count("double_down_wins", st.DoubleDownWins);
     line("limits_reached", std::to_string(run.limits));
-    line("net", shortest(st.PlayerBankroll - st.BuyIn));
+    line("net", shortest(netWinnings(st)));
     return out;
 }
 

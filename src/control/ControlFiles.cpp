@@ -152,7 +152,7 @@ bool writeCasinoFile(std::string_view fileName, const CasinoFile& casino) {
 }
 
 bool casinoIsPlayable(const CasinoFile& c) {
-    return c.splitsAllowed >= 1 && c.splitsAllowed <= 11 && c.numberOfDecks >= 2 && c.numberOfDecks <= 8;
+    return c.splitsAllowed >= 1 && c.splitsAllowed <= kUnlimitedSplits && c.numberOfDecks >= 2 && c.numberOfDecks <= 8;
 }
 
 std::optional<CasinoFile> readPlayableCasinoFile(std::string_view fileName) {
@@ -173,16 +173,21 @@ void setCasinoRules(ProgramState& st, const CasinoFile& c) {
 
 StrategyFile defaultStrategyFile() {
     StrategyFile s;
-    struct Section {
-        int firstRow, firstKey, lastKey, yesFrom, yesTo;  // keys yesFrom..yesTo get "Y"
+    struct Marks {
+        StrategySection section;
+        int yesFrom, yesTo;  // keys yesFrom..yesTo get "Y"
     };
-    // Split 1..10 (aces split), double down hard 2..21 (on 10 and 11), double down soft 1..10
-    // (never), soft 12..21 (draw to 17), hard 2..21 (draw to 16).
-    const Section sections[] = {{1, 1, 10, 1, 1}, {11, 2, 21, 10, 11}, {31, 1, 10, 0, -1},
-                                {41, 12, 21, 12, 17}, {51, 2, 21, 2, 16}};
+    // Aces split, double down hard on 10 and 11, double down soft never, soft draws to 17, hard
+    // draws to 16.
+    const Marks sections[] = {{kSplitSection, 1, 1},
+                              {kDoubleHardSection, 10, 11},
+                              {kDoubleSoftSection, 0, -1},
+                              {kSoftSection, 12, 17},
+                              {kHardSection, 2, 16}};
     for (const auto& sec : sections) {
-        int row = sec.firstRow;
-        for (int key = sec.firstKey; key <= sec.lastKey; ++key, ++row) {
+        const StrategySectionRows rows = strategySection(sec.section);
+        for (int row = rows.first; row <= rows.last(); ++row) {
+            const int key = rows.keyOfRow(row);
             s.keys[static_cast<std::size_t>(row)] = key;
             s.cells[static_cast<std::size_t>(row)] = (key >= sec.yesFrom && key <= sec.yesTo) ? "YYYYYYYYYY" : "NNNNNNNNNN";
         }
@@ -364,18 +369,21 @@ std::string defaultRegistryText() { return *formatRegistry(defaultRegistryNames(
 
 namespace {
 
-// Writes a default file where it is missing or its data ends before the reader has all its items;
-// any other file of the name (one the program cannot read, or one holding values it refuses) is
-// the user's and stays. False only when a default file was due and could not be written.
+// Writes a default file where it is missing (a link to a missing target included: the target is
+// written) or its data ends before the reader has all its items; any other file of the name (one
+// the program cannot read, or one holding values it refuses) is the user's and stays. False only
+// when a default file was due and could not be written; *written tells whether one was.
 template <class Parse>
-bool ensureFile(std::string_view name, const std::string& content, Parse parse) {
+bool ensureFile(std::string_view name, const std::string& content, Parse parse, bool* written = nullptr) {
     if (fileExists(name)) {
         const auto data = readFile(name);
         if (!data) return true;
         ItemReader::Error why{};
         if (parse(*data, why) || why != ItemReader::Error::EndOfData) return true;
     }
-    return writeFile(name, content);
+    const bool ok = writeFile(name, content);
+    if (written) *written = ok;
+    return ok;
 }
 
 }  // namespace
@@ -390,24 +398,27 @@ bool EnsureDefaultScenarioFile() {
                       [](std::string_view d, ItemReader::Error& why) { return parseScenarioItems(d, why).has_value(); });
 }
 
-bool LoadDefaultCasinoFile(ProgramState& st) {
+DefaultCasinoFile LoadDefaultCasinoFile(ProgramState& st) {
     const std::string name = withExtension(kDefaultCasinoName, kCasinoExtension);
     if (const auto casino = readPlayableCasinoFile(name)) {
         setCasinoRules(st, *casino);
-        return true;
+        return DefaultCasinoFile::Read;
     }
-    const bool ensured = ensureFile(name, defaultCasinoFileText(), [](std::string_view d, ItemReader::Error& why) {
-        return parseCasinoItems(d, why).has_value();
-    });
+    bool written = false;
+    const bool ensured = ensureFile(
+        name, defaultCasinoFileText(),
+        [](std::string_view d, ItemReader::Error& why) { return parseCasinoItems(d, why).has_value(); }, &written);
     // Whether the file was written, could not be, or is the user's and stays: the rules in use are
     // the defaults rather than whatever was left from before.
     setCasinoRules(st, defaultCasinoFile());
-    return ensured;
+    if (!ensured) return DefaultCasinoFile::NotWritten;
+    return written ? DefaultCasinoFile::Written : DefaultCasinoFile::Unreadable;
 }
 
 bool LoadControlFileRegistry(ProgramState& st) {
     // Each step runs only when the ones before it succeeded.
-    const bool defaultsWritten = EnsureDefaultStrategyFile() && EnsureDefaultScenarioFile() && LoadDefaultCasinoFile(st);
+    const bool defaultsWritten = EnsureDefaultStrategyFile() && EnsureDefaultScenarioFile() &&
+                                 LoadDefaultCasinoFile(st) != DefaultCasinoFile::NotWritten;
     std::optional<RegistryNames> names;
     if (defaultsWritten) names = readRegistry();
     if (names) {

@@ -17,6 +17,7 @@
 
 #include "state/ProgramState.h"
 #include "state/Random.h"
+#include "state/StrategyLayout.h"
 
 namespace bj {
 
@@ -88,9 +89,7 @@ void setCasinoRules(ProgramState& st, const CasinoFile& casino);
 
 // ---- Strategy file ----------------------------------------------------------------------------
 
-inline constexpr int kStrategyRows = 70;
-
-// Rows 1..70 (element 0 unused), each a key and its letters ("YYNN..."), as read.
+// Rows 1..kStrategyRows (element 0 unused), each a key and its letters ("YYNN..."), as read.
 struct StrategyFile {
     std::array<double, kStrategyRows + 1> keys{};
     std::array<std::string, kStrategyRows + 1> cells{};
@@ -169,11 +168,17 @@ std::string defaultRegistryText();
 // failed.
 bool EnsureDefaultStrategyFile();
 bool EnsureDefaultScenarioFile();
+// What LoadDefaultCasinoFile found of "BaseCasino.cas".
+enum class DefaultCasinoFile {
+    Read,        // the rules are the file's
+    Written,     // it was missing or ended early, and has been written with the default content
+    Unreadable,  // it holds rules a run cannot use, or cannot be read; it stays as it is
+    NotWritten,  // it was missing or ended early, and could not be written
+};
 // Reads "BaseCasino.cas" into CasinoRules. Where it is missing or ends early it is written with
 // the default content; a file that holds its three items but rules a run cannot use (or that cannot
-// be read) stays as it is. In every case but the first the rules become 0, 4, 8. False when the
-// write failed.
-bool LoadDefaultCasinoFile(ProgramState& st);
+// be read) stays as it is. In every case but the first the rules become 0, 4, 8.
+DefaultCasinoFile LoadDefaultCasinoFile(ProgramState& st);
 // The main window's registry step: the three default files, the rules of "BaseCasino.cas", then
 // the registry into ControlFileNames. When a step fails, the later steps are skipped, the default
 // registry is written and the default names become current. False when a write failed on the way

@@ -1,10 +1,12 @@
 #include "editors/PlayWindowPicks.h"
 
+#include <functional>
 #include <type_traits>
 
 #include "editors/frmCasino.h"
 #include "editors/frmScenario.h"
 #include "editors/frmStrategy.h"
+#include "state/Files.h"
 
 namespace bj {
 
@@ -44,8 +46,9 @@ private:
     bool wasChange_ = false, wasSave_ = false;
 };
 
-template <class Editor>
-std::optional<std::string> pickThrough(tk::Application& app, void (Editor::*select)(), int ProgramState::*flag,
+// select(editor) runs the editor's pick.
+template <class Editor, class Select>
+std::optional<std::string> pickThrough(tk::Application& app, Select select, int ProgramState::*flag,
                                        std::string ProgramState::*name) {
     ProgramState& st = app.state();
     const auto picked = [&]() -> std::optional<std::string> {
@@ -54,7 +57,7 @@ std::optional<std::string> pickThrough(tk::Application& app, void (Editor::*sele
     };
     if (Editor* open = app.find<Editor>()) {
         EditorAsItWas<Editor> kept(*open, st, flag, name);
-        (open->*select)();
+        std::invoke(select, *open);
         const std::optional<std::string> result = picked();
         kept.restore();
         return result;
@@ -62,7 +65,7 @@ std::optional<std::string> pickThrough(tk::Application& app, void (Editor::*sele
     // Its load shows it; the pick wants it off the screen.
     Editor& w = app.form<Editor>();
     w.hide();
-    (w.*select)();
+    std::invoke(select, w);
     const std::optional<std::string> result = picked();
     w.unload();
     return result;
@@ -71,18 +74,23 @@ std::optional<std::string> pickThrough(tk::Application& app, void (Editor::*sele
 }  // namespace
 
 std::optional<std::string> PickStrategyFileForPlay(tk::Application& app) {
-    return pickThrough(app, &frmStrategy::SelectStrategyFile, &ProgramState::StrategyFileSelected,
-                       &ProgramState::SelectedStrategyFile);
+    return pickThrough<frmStrategy>(app, &frmStrategy::SelectStrategyFile, &ProgramState::StrategyFileSelected,
+                                    &ProgramState::SelectedStrategyFile);
 }
 
 std::optional<std::string> PickScenarioFileForPlay(tk::Application& app) {
-    return pickThrough(app, &frmScenario::SelectScenarioFile, &ProgramState::ScenarioFileSelected,
-                       &ProgramState::SelectedScenarioFile);
+    return pickThrough<frmScenario>(app, &frmScenario::SelectScenarioFile, &ProgramState::ScenarioFileSelected,
+                                    &ProgramState::SelectedScenarioFile);
 }
 
-std::optional<std::string> PickCasinoFileForPlay(tk::Application& app) {
-    return pickThrough(app, &frmCasino::SelectCasinoFile, &ProgramState::CasinoFileSelected,
-                       &ProgramState::SelectedCasinoFile);
+CasinoPlayPick PickCasinoFileForPlay(tk::Application& app) {
+    std::optional<std::string> unreadable;
+    CasinoPlayPick result;
+    result.baseName = pickThrough<frmCasino>(
+        app, [&unreadable](frmCasino& w) { unreadable = w.SelectCasinoFile(); }, &ProgramState::CasinoFileSelected,
+        &ProgramState::SelectedCasinoFile);
+    if (unreadable) result.message = "Could not read " + printableName(*unreadable);
+    return result;
 }
 
 }  // namespace bj

@@ -17,6 +17,15 @@ namespace bj {
 // CasinoRules, as every casino pick does.
 std::optional<std::string> PickStrategyFileForPlay(tk::Application& app);
 std::optional<std::string> PickScenarioFileForPlay(tk::Application& app);
-std::optional<std::string> PickCasinoFileForPlay(tk::Application& app);
+
+// The casino pick reads the chosen file, so it can fail where the play window must say so: the
+// editor's message would land in a window the user does not see.
+struct CasinoPlayPick {
+    std::optional<std::string> baseName;  // as above
+    // "Could not read " and the chosen file's name ("Could not read x.cas") when the file could
+    // not be read or ended early; empty otherwise (a cancel or a refused name says nothing).
+    std::string message;
+};
+CasinoPlayPick PickCasinoFileForPlay(tk::Application& app);
 
 }  // namespace bj

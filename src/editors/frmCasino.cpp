@@ -3,8 +3,8 @@
 #include <string>
 
 #include "control/ControlFiles.h"
-#include "state/Files.h"
 #include "editors/Picking.h"
+#include "state/Files.h"
 
 namespace bj {
 
@@ -41,7 +41,8 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     Frame2.move(2400, 600, 3735, 1455);
     Frame2.setCaption("Number of Splits Allowed");
     Frame2.setBackColor(kDarkGreen);
-    for (int i = 0; i < 11; ++i) {
+    // Button i stands for the limit i + 1; the last is unlimited.
+    for (int i = 0; i < kUnlimitedSplits; ++i) {
         tk::OptionButton& b = optSpl[i];
         if (i < 5)
             b.move(120 + 480 * i, 240, 495, 375);
@@ -49,7 +50,7 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
             b.move(120 + 480 * (i - 5), 600, 495, 375);
         else
             b.move(120, 960, 1095, 375);
-        b.setCaption(i < 10 ? std::to_string(i + 1) : "Unlimited");
+        b.setCaption(i + 1 == kUnlimitedSplits ? std::string("Unlimited") : std::to_string(i + 1));
         b.setBackColor(kDarkGreen);
     }
 
@@ -76,19 +77,23 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
 void frmCasino::Form_Load() {
     show();
     Label1.setCaption("No Casino file is open");
-    LoadDefaultCasinoFile(state());
+    // Unless the rules are the file's (or the default content just written), the buttons show
+    // the default rules over a file that holds others or nothing: say so.
+    const DefaultCasinoFile loaded = LoadDefaultCasinoFile(state());
+    if (loaded != DefaultCasinoFile::Read && loaded != DefaultCasinoFile::Written)
+        Label1.setCaption("Could not read " + std::string(kDefaultCasinoName) + std::string(kCasinoExtension));
     SetCasinoOptionButtons();
 }
 
 void frmCasino::Form_Activate() { SetCasinoOptionButtons(); }
 
-void frmCasino::SelectCasinoFile() {
+std::optional<std::string> frmCasino::SelectCasinoFile() {
     ProgramState& st = state();
     st.CasinoFileSelected = 0;
     const Pick pick = pickWithDialog(CommonDialog1, kPattern, "CAS");
     if (pick.outcome == PickOutcome::Refused) {
         Label1.setCaption("File selected is not a Casino File");
-        return;
+        return std::nullopt;
     }
     std::optional<std::string> data;
     if (pick.outcome == PickOutcome::Accepted) data = readFileAtPath(pick.path);
@@ -97,12 +102,14 @@ void frmCasino::SelectCasinoFile() {
         // Any whole number of splits or decks is shown (with no button on when the buttons lack
         // it), but a fraction there counts nothing: a file holding one says so.
         Label1.setCaption(data && casinoHoldsThreeNumbers(*data) ? kUnreadable : "No Casino file was Opened");
-        return;
+        if (pick.outcome != PickOutcome::Accepted) return std::nullopt;
+        return pick.path.substr(pick.path.rfind('/') + 1);
     }
     setCasinoRules(st, *rules);
     st.SelectedCasinoFile = pick.baseName;
     st.CasinoFileSelected = 1;
     Label1.setCaption(printableName(pick.baseName) + " Casino file is open");
+    return std::nullopt;
 }
 
 void frmCasino::SetCasinoOptionButtons() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "toolkit/toolkit.h"
 
 namespace bj {
@@ -17,7 +20,8 @@ public:
     tk::ControlArray<tk::OptionButton> Option1 = tk::controlArray<tk::OptionButton>(2, *this, "Option1", &Frame1);
     tk::Frame Frame2{*this, "Frame2"};
     // In Frame2: 1..10, Unlimited.
-    tk::ControlArray<tk::OptionButton> optSpl = tk::controlArray<tk::OptionButton>(11, *this, "optSpl", &Frame2);
+    tk::ControlArray<tk::OptionButton> optSpl =
+        tk::controlArray<tk::OptionButton>(kUnlimitedSplits, *this, "optSpl", &Frame2);
     tk::Frame Frame3{*this, "Frame3"};
     // In Frame3: 2..8 decks.
     tk::ControlArray<tk::OptionButton> optDecks = tk::controlArray<tk::OptionButton>(7, *this, "optDecks", &Frame3);
@@ -35,7 +39,9 @@ public:
     // Shows the open dialog for "*.cas" and, on an accepted name, reads the file's three rules
     // into CasinoRules (all or nothing). Afterwards CasinoFileSelected is 1 and SelectedCasinoFile
     // holds the base name, or CasinoFileSelected is 0 and CasinoRules is unchanged. Label1 tells.
-    void SelectCasinoFile();
+    // For a caller whose window shows no Label1: the chosen file's name ("x.cas", the last part of
+    // its path) when the name was accepted but the file could not be read or ended early.
+    std::optional<std::string> SelectCasinoFile();
     void SetCasinoOptionButtons();
     void SaveCasinoFile();
 

@@ -2,39 +2,25 @@
 
 #include <string>
 
+#include "state/StrategyLayout.h"
+
 namespace bj {
 
 namespace {
 using namespace tk::colors;
 
 struct SectionView {
-    int section;      // StrategySection
+    StrategySection section;
     const char* title;
 };
 // By menu element: Split, Double Down Soft, Double Down Hard, Soft, Hard.
-constexpr SectionView kMenuSections[5] = {
-    {1, "Split Strategy"},
-    {3, "Double Down Soft Strategy"},
-    {2, "Double Down Hard Strategy"},
-    {4, "Soft Strategy"},
-    {5, "Hard Strategy"},
+constexpr SectionView kMenuSections[kStrategySections] = {
+    {kSplitSection, "Split Strategy"},
+    {kDoubleSoftSection, "Double Down Soft Strategy"},
+    {kDoubleHardSection, "Double Down Hard Strategy"},
+    {kSoftSection, "Soft Strategy"},
+    {kHardSection, "Hard Strategy"},
 };
-
-// Table rows of section s are offset + 1 .. offset + count.
-struct SectionRows {
-    int offset;
-    int count;
-};
-SectionRows sectionRows(int section) {
-    switch (section) {
-        case 1: return {0, 10};
-        case 2: return {10, 20};
-        case 3: return {30, 10};
-        case 4: return {40, 10};
-        case 5: return {50, 20};
-        default: return {0, 0};
-    }
-}
 
 int boxIndex(int row, int dealerCard) { return 20 * (dealerCard - 1) + (row - 1); }
 
@@ -115,7 +101,7 @@ void frmStrategyUpdate::Form_Load() {
 }
 
 void frmStrategyUpdate::mnuStrat_Click(int index) {
-    if (index < 0 || index >= 5) return;
+    if (index < 0 || index >= kStrategySections) return;
     Command1.setEnabled(true);
     Text1.setText(kMenuSections[index].title);
     Text1.setVisible(true);
@@ -132,18 +118,19 @@ void frmStrategyUpdate::DrawStrategyGrid() {
     Label2.setVisible(true);
     Label3.setVisible(true);
 
-    const SectionRows rows = sectionRows(section);
-    const bool byCard = section == 1 || section == 3;
+    // Row i is captioned by its key: a card ("A", "2" .. "10") or a total ("2" .. "21").
+    const StrategySectionRows rows = strategySection(section);
+    const bool byCard = rows.keyIsCard;
     for (int i = 0; i < rows.count; ++i) {
-        lblHnd[i].setCaption(byCard ? st.HandCardCaptions[i]
-                                    : st.HandCountCaptions[section == 4 ? i + 10 : i]);
+        lblHnd[i].setCaption(byCard ? st.HandCardCaptions[rows.firstKey - 1 + i]
+                                    : st.HandCountCaptions[rows.firstKey - 2 + i]);
         lblHnd[i].setVisible(true);
     }
     Label3.setCaption("Dealer's Up Card");
     Label2.setCaption(byCard ? "Hand  Card" : "Hand  Count");
 
     for (int i = 1; i <= rows.count; ++i) {
-        const std::string& cells = st.StrategyRowCells[rows.offset + i];
+        const std::string& cells = st.StrategyRowCells[rows.first - 1 + i];
         for (int j = 1; j <= 10; ++j) {
             tk::CheckBox& box = ChkStr[boxIndex(i, j)];
             const bool yes = static_cast<int>(cells.size()) >= j && cells[j - 1] == 'Y';
@@ -166,9 +153,9 @@ void frmStrategyUpdate::Command1_Click() {
     Label2.setVisible(false);
     Label3.setVisible(false);
 
-    const SectionRows rows = sectionRows(st.EditedStrategySection);
+    const StrategySectionRows rows = strategySection(st.EditedStrategySection);
     for (int i = 1; i <= rows.count; ++i) {
-        std::string& cells = st.StrategyRowCells[rows.offset + i];
+        std::string& cells = st.StrategyRowCells[rows.first - 1 + i];
         if (cells.size() < 10) cells.resize(10, 'N');
         for (int j = 1; j <= 10; ++j) cells[j - 1] = ChkStr[boxIndex(i, j)].value() == 1 ? 'Y' : 'N';
     }

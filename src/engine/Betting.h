@@ -6,33 +6,36 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Money.h"
 #include "engine/Settlement.h"
 
 namespace bj::detail {
 
 // The upgrade: with the net above the upgrade amount, the bets and levels grow by the multiplier
-// 1 + floor(net / amount), else they are the scenario's own.
+// 1 + floor(net / amount), else they are the scenario's own. A tiny amount makes the quotient
+// overflow: the multiplier and the scaled values then hold at the largest finite amount.
 inline void upgradeBets(ProgramState& st, TableDisplay& display) {
     if (st.UpgradeAmount > 0 && st.UpgradeNet > st.UpgradeAmount) {
-        const double factor = 1 + std::floor(st.UpgradeNet / st.UpgradeAmount);
+        const double factor = finiteMoney(1 + std::floor(st.UpgradeNet / st.UpgradeAmount));
         st.UpgradeFactor = factor < static_cast<double>(INT_MAX) ? static_cast<int>(factor) : INT_MAX;
         st.BetMultiplier = factor;
     } else {
         st.BetMultiplier = 1;
     }
     const double m = st.BetMultiplier;
-    st.ScaledBaseBet = st.UnscaledBaseBet * m;
+    auto scaled = [m](double unscaled) { return finiteMoney(unscaled * m); };
+    st.ScaledBaseBet = scaled(st.UnscaledBaseBet);
     st.UnitBet = st.ScaledBaseBet;
-    st.ScaledAccumulatorBet1 = st.UnscaledAccumulatorBet1 * m;
-    st.ScaledAccumulatorBet2 = st.UnscaledAccumulatorBet2 * m;
-    st.ScaledAccumulatorBet3 = st.UnscaledAccumulatorBet3 * m;
-    st.ScaledAccumulatorBet4 = st.UnscaledAccumulatorBet4 * m;
-    st.ScaledAccumulatorBet5 = st.UnscaledAccumulatorBet5 * m;
-    st.ScaledAccumulatorLevel1 = st.UnscaledAccumulatorLevel1 * m;
-    st.ScaledAccumulatorLevel2 = st.UnscaledAccumulatorLevel2 * m;
-    st.ScaledAccumulatorLevel3 = st.UnscaledAccumulatorLevel3 * m;
-    st.ScaledAccumulatorLevel4 = st.UnscaledAccumulatorLevel4 * m;
-    st.ScaledAccumulatorLevel5 = st.UnscaledAccumulatorLevel5 * m;
+    st.ScaledAccumulatorBet1 = scaled(st.UnscaledAccumulatorBet1);
+    st.ScaledAccumulatorBet2 = scaled(st.UnscaledAccumulatorBet2);
+    st.ScaledAccumulatorBet3 = scaled(st.UnscaledAccumulatorBet3);
+    st.ScaledAccumulatorBet4 = scaled(st.UnscaledAccumulatorBet4);
+    st.ScaledAccumulatorBet5 = scaled(st.UnscaledAccumulatorBet5);
+    st.ScaledAccumulatorLevel1 = scaled(st.UnscaledAccumulatorLevel1);
+    st.ScaledAccumulatorLevel2 = scaled(st.UnscaledAccumulatorLevel2);
+    st.ScaledAccumulatorLevel3 = scaled(st.UnscaledAccumulatorLevel3);
+    st.ScaledAccumulatorLevel4 = scaled(st.UnscaledAccumulatorLevel4);
+    st.ScaledAccumulatorLevel5 = scaled(st.UnscaledAccumulatorLevel5);
     display.UpdateTableDisplay(kNothing);
     st.CurrentBet = st.UnitBet;
 }
@@ -60,15 +63,15 @@ inline void consecutiveBet(ProgramState& st) {
     const std::int64_t losses = st.ConsecutiveLosses, wins = st.ConsecutiveWins;
     const double unit = st.UnitBet;
     double current = st.CurrentBet;
-    current = pick(losses > 0, unit * st.LossIncrements[bar(losses)], current);
-    current = pick(wins > 0, unit * st.WinIncrements[bar(wins)], current);
+    current = pick(losses > 0, finiteMoney(unit * st.LossIncrements[bar(losses)]), current);
+    current = pick(wins > 0, finiteMoney(unit * st.WinIncrements[bar(wins)]), current);
     st.CurrentBet = current;
     st.PreviousUnitBet = unit;
 }
 
 // ComputeNextBet (see Engine.h).
 inline void computeNextBet(ProgramState& st, TableDisplay& display) {
-    auto net = [&st] { return st.PlayerBankroll - st.BuyIn; };
+    auto net = [&st] { return netWinnings(st); };
     if (st.Accumulator < 0) st.Accumulator = 0;
     if (st.Accumulator > st.MaxAccumulator) st.MaxAccumulator = st.Accumulator;
     if (net() > st.MaxNet) st.MaxNet = net();

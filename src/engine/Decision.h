@@ -12,12 +12,21 @@
 
 namespace bj::detail {
 
-// Strategy sections: first row and number of rows.
-inline constexpr int kSplitFirst = 1, kSplitRows = 10;
-inline constexpr int kDoubleHardFirst = 11, kDoubleHardRows = 20;
-inline constexpr int kDoubleSoftFirst = 31, kDoubleSoftRows = 10;
-inline constexpr int kSoftFirst = 41, kSoftRows = 10, kSoftLast = 50;
-inline constexpr int kHardFirst = 51, kHardRows = 20;
+// Strategy sections: first row and number of rows, as state/StrategyLayout.h lays them out.
+inline constexpr int kSplitFirst = strategySection(kSplitSection).first;
+inline constexpr int kSplitRows = strategySection(kSplitSection).count;
+inline constexpr int kDoubleHardFirst = strategySection(kDoubleHardSection).first;
+inline constexpr int kDoubleHardRows = strategySection(kDoubleHardSection).count;
+inline constexpr int kDoubleSoftFirst = strategySection(kDoubleSoftSection).first;
+inline constexpr int kDoubleSoftRows = strategySection(kDoubleSoftSection).count;
+inline constexpr int kSoftFirst = strategySection(kSoftSection).first;
+inline constexpr int kSoftRows = strategySection(kSoftSection).count;
+inline constexpr int kSoftLast = strategySection(kSoftSection).last();
+inline constexpr int kHardFirst = strategySection(kHardSection).first;
+inline constexpr int kHardRows = strategySection(kHardSection).count;
+// findRow compares two rows at a time.
+static_assert(kSplitRows % 2 == 0 && kDoubleHardRows % 2 == 0 && kDoubleSoftRows % 2 == 0 && kSoftRows % 2 == 0 &&
+              kHardRows % 2 == 0);
 
 // The first row of the section's `count` rows from `first` (10 or 20) whose key is `key`; 0 when
 // none. Keys are numbers as the file gives them, so a fractional key matches no hand. The keys are

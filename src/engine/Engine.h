@@ -38,7 +38,8 @@ inline constexpr int kShowOutcome = 7;        // txtEvaluation = HandOutcomeText
 inline constexpr int kShowCurrentMoney = 8;   // GcumCurrent, GnetCurrent, GbetNext, ConLoss, ConWin
 inline constexpr int kShowRiffleIndicator = 9;   // ReshufInd "RS"
 inline constexpr int kClearIndicator = 10;       // ReshufInd ""
-inline constexpr int kNothing = 12;              // draws nothing (11 too)
+inline constexpr int kUnusedNothing = 11;        // draws nothing; nothing asks for it
+inline constexpr int kNothing = 12;              // draws nothing
 inline constexpr int kShowNewShoeIndicator = 13; // ReshufInd "RR" (and any other code)
 
 // PlayDecision.
@@ -170,6 +171,16 @@ int TakeCard(ProgramState& st, EngineContext& ctx);
 void SkipCards(ProgramState& st, EngineContext& ctx, int count);
 // The burn card after every shuffle: DiscardCount := 1, DiscardTray(1) := Shoe(1), ShoePosition := 1.
 void BurnCard(ProgramState& st);
+
+// A shoe whose positions came back without its cards (a recall of "inter.dat", which holds the
+// positions and counts but one element of each card array): the cards are made to agree with the
+// recalled ShoePosition and ShoeDeckCount, with no round on the table. A shoe array built for
+// another number of decks than ShoeDeckCount (builtForDecks), or one that does not hold exactly the
+// cards of its decks (a refill has dealt it past its first cards again), is replaced by a new shoe,
+// CutCardPosition kept. Then the tray holds exactly the cards the shoe gave out, Shoe(1 ..
+// ShoePosition), and DiscardCount := ShoePosition: every card is in the shoe after the position or
+// in the tray. Draws only for a new shoe.
+void RestoreRecalledShoe(ProgramState& st, EngineContext& ctx, int builtForDecks);
 
 // Takes a card into DealerCards(card) with its faces. Simulation window: picture (tens) then
 // suit; interactive window: suit then picture (tens). Returns the card's value.

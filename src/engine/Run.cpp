@@ -1,6 +1,7 @@
 // The run reset and the end-of-hand step with its reshuffle rule.
 
 #include "engine/Dealing.h"
+#include "engine/Money.h"
 
 namespace bj {
 
@@ -35,7 +36,7 @@ void clearRunStatistics(ProgramState& st) {
     st.SplitHands = 0;
 
     for (int card = 1; card <= 10; ++card)
-        for (int row = 1; row <= 70; ++row) {
+        for (int row = 1; row <= kStrategyRows; ++row) {
             st.StrategyCellWins[card][row] = 0;
             st.StrategyCellHands[card][row] = 0;
         }
@@ -80,7 +81,7 @@ void ResetRun(ProgramState& st, EngineContext& ctx) {
 
 bool LimitReached(const ProgramState& st) {
     return st.PlayerBankroll <= st.BankrollFloor || st.TotalHands >= st.MaxHands ||
-           (st.PlayerBankroll - st.BuyIn > st.Goal && st.ConsecutiveLosses > 0);
+           (netWinnings(st) > st.Goal && st.ConsecutiveLosses > 0);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "engine/Check.h"
 #include "engine/Engine.h"
+#include "engine/Money.h"
 
 namespace bj::detail {
 
@@ -34,8 +35,8 @@ inline void setText(std::string& s, const char (&text)[N]) {
 // card 0, which exists and no window shows) counts nowhere.
 inline void countInCell(ProgramState& st, bool won) {
     const auto row = st.StrategyCellRow, up = st.StrategyCellUpCard;
-    BJ_CHECK(row >= 0 && row <= 70 && up >= 0 && up <= 10);
-    if (row < 0 || row > 70 || up < 0 || up > 10) [[unlikely]]
+    BJ_CHECK(row >= 0 && row <= kStrategyRows && up >= 0 && up <= 10);
+    if (row < 0 || row > kStrategyRows || up < 0 || up > 10) [[unlikely]]
         return;
     ++st.StrategyCellHands[up][row];
     st.StrategyCellWins[up][row] += won;
@@ -81,8 +82,10 @@ inline void settleDecided(ProgramState& st, double bet, bool loss) {
         st.LastConsecutiveWins = wins;
         st.LastWinDoubled = st.HandDoubled;
     }
-    st.PlayerBankroll = bankroll;
-    st.Accumulator = accumulator;
+    // A hand's steps all go one way, so holding the sums at the largest finite amount once is
+    // the same as holding each step.
+    st.PlayerBankroll = finiteMoney(bankroll);
+    st.Accumulator = finiteMoney(accumulator);
 }
 
 // The settled hand's fields, as the settlement of hand h leaves them.

@@ -346,6 +346,39 @@ void BurnCard(ProgramState& st) {
     st.ShoePosition = 1;
 }
 
+namespace {
+
+// Shoe(1 .. 52 x decks) holds 4 x decks cards of each value 1 to 9 and 16 x decks tens.
+bool holdsItsDecks(const ProgramState& st, int decks) {
+    std::array<int, 11> count{};
+    for (int k = 1; k <= 52 * decks; ++k) {
+        const int v = st.Shoe[k];
+        if (v < 1 || v > 10) return false;
+        ++count[v];
+    }
+    for (int v = 1; v <= 10; ++v)
+        if (count[v] != (v == 10 ? 16 : 4) * decks) return false;
+    return true;
+}
+
+}  // namespace
+
+void RestoreRecalledShoe(ProgramState& st, EngineContext& ctx, int builtForDecks) {
+    const int decks = detail::playableDecks(st.ShoeDeckCount);
+    st.ShoeDeckCount = decks;
+    if (builtForDecks != decks || !holdsItsDecks(st, decks)) {
+        // The recalled cut card stays where the dump put it.
+        const int cut = st.CutCardPosition;
+        ShuffleShoe(st, ctx, kNewShoe, decks);
+        st.CutCardPosition = cut;
+    }
+    BJ_CHECK(st.ShoePosition >= 0 && st.ShoePosition <= 52 * decks);
+    const int dealt = std::clamp(st.ShoePosition, 0, 52 * decks);
+    std::copy(st.Shoe.begin() + 1, st.Shoe.begin() + 1 + dealt, st.DiscardTray.begin() + 1);
+    st.ShoePosition = dealt;
+    st.DiscardCount = dealt;
+}
+
 int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
     return detail::withDealing(st, ctx, [&](detail::Dealing& deal) { return deal.dealer(card, ctx.window); });
 }

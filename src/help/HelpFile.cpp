@@ -6,7 +6,8 @@
 
 namespace bj::help {
 
-HelpFileReader::HelpFileReader(std::string_view name) : content_(bj::readFile(name)) {}
+HelpFileReader::HelpFileReader(std::string_view name)
+    : content_(bj::readFile(name)), unreadable_(!content_ && bj::fileExists(name)) {}
 
 HelpRecord HelpFileReader::read(int recordNumber) {
     if (recordNumber < 1 || !content_) return decodeRecord({});
@@ -20,6 +21,7 @@ std::string lookUpTopic(ProgramState& state) {
     const HelpRecord head = file.read(1);
     state.HelpIndexFirstRecord = head.first;
     state.HelpIndexLastRecord = head.last;
+    if (file.unreadable()) return std::string("Could not read ") + kHelpFileName;
 
     // The first index record is compared even when the range is empty. Record numbers are 16-bit,
     // so the loop ends.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 
@@ -14,9 +15,10 @@ namespace bj {
 namespace {
 
 // Items per line, in file order.
-constexpr std::array<int, kInteractiveDataLines> kItemsPerLine{
+constexpr std::array kItemsPerLine{
     1, 2, 1, 2, 4, 5, 8, 4, 3, 2, 10, 4, 3, 6, 7, 4, 7, 6, 5, 3, 2, 3, 6, 6, 5, 6, 1, 1, 5,
     6, 1, 1, 1, 1, 1, 1, 3, 3, 3, 1, 3, 3, 1, 1, 4, 2, 2, 2, 1, 2, 3, 1, 3, 2, 1, 2, 1, 3};
+static_assert(kItemsPerLine.size() == kInteractiveDataLines);
 static_assert(std::accumulate(kItemsPerLine.begin(), kItemsPerLine.end(), 0) == kInteractiveDataItems);
 
 // The declaration order, without StopRequested, with ActiveHand right after HandBusted.
@@ -37,6 +39,7 @@ std::vector<const FieldInfo*> dumpOrder() {
 // Largest whole number a double holds exactly: 64-bit counters pass through the field table as
 // doubles.
 constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+constexpr std::int64_t kExactWholeCount = std::int64_t{1} << 53;
 
 bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
 
@@ -126,7 +129,8 @@ bool readInteractiveData(std::string_view data, ProgramState& st) {
                 }
                 case NumberType::Int64: {
                     const auto v = in.wholeNumber();
-                    if (!v || std::fabs(static_cast<double>(*v)) > kExactWhole) return false;
+                    // Compared as whole numbers: 2^53 + 1 would pass as a double.
+                    if (!v || *v > kExactWholeCount || *v < -kExactWholeCount) return false;
                     value = static_cast<double>(*v);
                     break;
                 }

@@ -8,6 +8,7 @@
 // belong, whole numbers for integer fields, counts, positions and hand numbers inside the arrays
 // they address, decks 2..8) before a single field changes.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,11 @@ namespace bj {
 
 inline constexpr std::string_view kInteractiveDataFileName = "inter.dat";
 inline constexpr int kInteractiveDataLines = 58;
-inline constexpr int kInteractiveDataItems = 181;
+// Every field of the list but StopRequested, each as one item.
+inline constexpr int kInteractiveDataItems =
+    kFieldCount - static_cast<int>(std::ranges::count(kFieldNames, std::string_view("StopRequested")));
+// The file's format: a field more or less in the list would change it.
+static_assert(kInteractiveDataItems == 181);
 
 // One item of the dump: a field and the flat index of the element written (its last element for an
 // array, 0 for a scalar).

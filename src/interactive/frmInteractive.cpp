@@ -200,9 +200,16 @@ void frmInteractive::RestartInteractive_Click() { Restart(); }
 void frmInteractive::SelectCasino() {
     ProgramState& st = state();
     CloseCasinoRulesWindow(app());
-    st.CasinoFileName = PickCasinoFileForPlay(app()).value_or(std::string(kDefaultCasinoName));
+    const CasinoPlayPick pick = PickCasinoFileForPlay(app());
+    st.CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
     const bool written = writeRegistry(registryNamesOf(st));
     Restart();
+    // Said after the restart, which clears the status line. The pick's failure is what the user
+    // just did, so it stands over a restart's own message.
+    if (!pick.message.empty()) {
+        lblSplit.setCaption(pick.message);
+        lblSplit.setVisible(true);
+    }
     if (!written) {
         lblSplit.setCaption("Could not write " + std::string(kRegistryFileName));
         lblSplit.setVisible(true);
@@ -236,12 +243,37 @@ void frmInteractive::SaveData_Click() {
     lblSplit.setVisible(true);
 }
 
+namespace {
+
+// A table whose start of play could not read its files has every button off and no hand browser;
+// any table in play has a button on, or the browser showing another hand than the one in play.
+bool tableInPlay(const frmInteractive& w) {
+    for (const tk::CommandButton* b : {&w.comDeal, &w.comSplit, &w.comDD, &w.comHit, &w.comStay})
+        if (b->enabled()) return true;
+    return w.scrHandSplit.visible();
+}
+
+}  // namespace
+
 void frmInteractive::RecallData_Click() {
-    if (!RecallInteractiveData(state())) {
+    ProgramState& st = state();
+    // The shoe's cards are not in the dump: they stay, made to agree with the recalled positions,
+    // unless the shoe was built for another number of decks.
+    const int shoeDecks = st.ShoeDeckCount;
+    const bool inPlay = tableInPlay(*this);
+    if (!RecallInteractiveData(st)) {
         lblSplit.setCaption("No Interactive Data Found");
         lblSplit.setVisible(true);
         return;
     }
+    // Nor are the round's cards: a round in progress ends unsettled and the table is between
+    // rounds, its cards in the tray.
+    RestoreRecalledShoe(st, engine_->ctx, shoeDecks);
+    draw(kHideCards);
+    hideRoundOutputs();
+    // A table that could not start play stays closed until a Restart or a Select Casino opens it.
+    if (inPlay) enableDealOnly();
+    showMoneyAfterRound();
     draw(kShowCurrentMoney);
     showPercentOfShoeUsed();
     lblSplit.setCaption("Interactive Data Recalled");

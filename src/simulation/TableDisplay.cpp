@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Money.h"
 #include "simulation/frmCards.h"
 #include "state/NumberFormat.h"
 
@@ -50,7 +51,7 @@ void drawPlayerHand(tk::Application& app, const TableControls& t, TableWindow wi
     for (st.DisplayCardIndex = 1; st.DisplayCardIndex <= n; ++st.DisplayCardIndex) {
         const int k = st.DisplayCardIndex;
         // A hand's 15th card has no box (the row has 14); its count is still written.
-        if (k >= t.Image1.size() || h < 0 || h > 15 || k > 15) continue;
+        if (k >= t.Image1.size() || h < 0 || h > kMaxHands || k > kMaxCards) continue;
         placeCard(t.Image1[k], cardPicture(app, st.HandCards[k][h], st.HandCardSuits[k][h], st.HandCardPictures[k][h]),
                   k, n, false);
     }
@@ -65,7 +66,7 @@ void drawDealerHand(tk::Application& app, const TableControls& t, TableWindow wi
     const int n = st.DealerCardCount;
     const bool holeCardDown = window == TableWindow::Interactive && st.PlayerTurnOver == 0;
     for (int k = 1; k <= n; ++k) {
-        if (k >= t.Image2.size() || k > 15) continue;
+        if (k >= t.Image2.size() || k > kMaxCards) continue;
         const tk::Picture picture = k == 1 && holeCardDown
                                         ? app.form<frmCards>().Kestrin.picture()
                                         : cardPicture(app, st.DealerCards[k], st.DealerCardSuits[k], st.DealerCardPictures[k]);
@@ -87,47 +88,47 @@ CardBox cardBox(int k, int n, bool dealerRow) {
 
 void UpdateTableDisplay(tk::Application& app, const TableControls& t, TableWindow window, int action) {
     ProgramState& st = app.state();
-    const double net = st.PlayerBankroll - st.BuyIn;
+    const double net = netWinnings(st);
     switch (action) {
-        case 1:
+        case kShowPreviousMoney:
             t.GcumPrevious.setCaption(money(st.Accumulator));
             t.GnetPrevious.setCaption(money(net));
             t.GbetCurrent.setCaption(bet(st.CurrentBet));
             break;
-        case 2:
+        case kHideCards:
             for (int i = 0; i < t.Image1.size(); ++i) t.Image1[i].setVisible(false);
             for (int i = 0; i < t.Image2.size(); ++i) t.Image2[i].setVisible(false);
             break;
-        case 3:
+        case kShowPlayerHand:
             drawPlayerHand(app, t, window);
             break;
-        case 5:
+        case kShowDealerHand:
             drawDealerHand(app, t, window);
             break;
-        case 7:
+        case kShowOutcome:
             t.txtEvaluation.setVisible(true);
-            if (st.CurrentHand >= 0 && st.CurrentHand <= 15)
+            if (st.CurrentHand >= 0 && st.CurrentHand <= kMaxHands)
                 t.txtEvaluation.setText(st.HandOutcomeTexts[st.CurrentHand]);
             break;
-        case 8:
+        case kShowCurrentMoney:
             t.GcumCurrent.setCaption(money(st.Accumulator));
             t.GnetCurrent.setCaption(money(net));
             t.GbetNext.setCaption(bet(st.CurrentBet));
             t.ConLoss.setCaption(count(static_cast<double>(st.ConsecutiveLosses)));
             t.ConWin.setCaption(count(static_cast<double>(st.ConsecutiveWins)));
             break;
-        case 9:
+        case kShowRiffleIndicator:
             t.ReshufInd.setCaption("RS");
             break;
-        case 10:
+        case kClearIndicator:
             t.ReshufInd.setCaption("");
             break;
-        case 4:
-        case 6:
-        case 11:
-        case 12:
+        case kEndOfHandNothing:
+        case kDealerBlackjackNothing:
+        case kUnusedNothing:
+        case kNothing:
             break;
-        default:
+        default:  // kShowNewShoeIndicator and any code without a name
             t.ReshufInd.setCaption("RR");
             break;
     }

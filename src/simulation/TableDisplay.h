@@ -30,9 +30,8 @@ struct TableControls {
 // a player blackjack.
 enum class TableWindow { Simulation, Interactive };
 
-// Draws one table action (1 previous money, 2 hide cards, 3 player hand, 5 dealer hand, 7
-// outcome, 8 current money and runs, 9 "RS", 10 clear, 4 6 11 12 nothing, any other "RR") from
-// app.state() onto the window's controls. Card pictures come from frmCards, loaded when needed.
+// Draws one TableDisplayAction (the codes of engine/Engine.h; a code without a name shows "RR")
+// from app.state() onto the window's controls. Card pictures come from frmCards, loaded when needed.
 void UpdateTableDisplay(tk::Application& app, const TableControls& table, TableWindow window, int action);
 
 // Writes the share of the shoe dealt so far into the window's lblPctShoe.

@@ -236,10 +236,16 @@ void frmSimulation::mnuBJSel_Click(int index) {
         case 1:
             st.ScenarioFileName = PickScenarioFileForPlay(app()).value_or(std::string(kDefaultScenarioName));
             break;
-        case 2:
+        case 2: {
             CloseCasinoRulesWindow(app());
-            st.CasinoFileName = PickCasinoFileForPlay(app()).value_or(std::string(kDefaultCasinoName));
+            const CasinoPlayPick pick = PickCasinoFileForPlay(app());
+            st.CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
+            if (!pick.message.empty()) {
+                lblSplit.setCaption(pick.message);
+                lblSplit.setVisible(true);
+            }
             break;
+        }
         default:
             return;
     }

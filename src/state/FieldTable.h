@@ -4,15 +4,24 @@
 #include <string>
 #include <string_view>
 
-namespace bj {
+#include "state/ProgramState.h"
 
-struct ProgramState;
+namespace bj {
 
 enum class FieldKind { Number, Text, NumberArray, TextArray };
 // How a number field is stored: the dump reader refuses a fraction for an integer field.
 enum class NumberType { None, Int, Int64, Double };
 
-inline constexpr int kFieldCount = 182;
+// The fields' names in the order of the field list (group by group; a field's place in the
+// declaration order is its position). The list alone says how many fields there are.
+#define BJ_NAME_GROUP(group)
+#define BJ_NAME_FIELD(position, name, ...) std::string_view(#name),
+#define BJ_NAME_END()
+inline constexpr std::string_view kFieldNames[] = {BJ_PROGRAM_STATE_FIELDS(BJ_NAME_GROUP, BJ_NAME_FIELD, BJ_NAME_END)};
+#undef BJ_NAME_GROUP
+#undef BJ_NAME_FIELD
+#undef BJ_NAME_END
+inline constexpr int kFieldCount = static_cast<int>(std::size(kFieldNames));
 
 // One field of ProgramState in declaration order. Arrays are reached element by element through a
 // flat index (last index fastest); bound1 and bound2 are the upper bounds of the dimensions (-1 when
@@ -38,7 +47,7 @@ struct FieldInfo {
     bool isText() const { return kind == FieldKind::Text || kind == FieldKind::TextArray; }
 };
 
-// The 182 fields in declaration order (position 1 first), built from the field list in
+// The kFieldCount fields in declaration order (position 1 first), built from the field list in
 // state/ProgramState.h: kind, number type, bounds and accessors follow from each field's type.
 const std::array<FieldInfo, kFieldCount>& fieldTable();
 

@@ -14,9 +14,6 @@
 namespace bj {
 namespace {
 
-// Larger files are no files of ours; refusing them keeps a stray huge file from exhausting memory.
-constexpr off_t kMaxFileSize = 64 * 1024 * 1024;
-
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool isBareName(std::string_view name) {
@@ -209,7 +206,12 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::optional<std::string> findFile(std::string_view name) { return findIn(".", name); }
 
-bool fileExists(std::string_view name) { return findFile(name).has_value(); }
+bool fileExists(std::string_view name) {
+    const auto entry = findFile(name);
+    if (!entry) return false;
+    struct stat sb {};
+    return ::stat(entry->c_str(), &sb) == 0 || errno != ENOENT;
+}
 
 bool fileOpensForReading(std::string_view name) {
     auto entry = findFile(name);

@@ -24,8 +24,14 @@
 
 namespace bj {
 
+// Larger files are none of ours: the readers refuse them (so a stray huge file cannot exhaust
+// memory).
+inline constexpr long long kMaxFileSize = 64LL * 1024 * 1024;
+
 // The directory entry of the working directory that this bare name matches, or nothing.
 std::optional<std::string> findFile(std::string_view name);
+// Whether the name leads to a file. A symbolic link to a target that does not exist leads to none
+// (a write creates the target); one that goes round in circles counts as there.
 bool fileExists(std::string_view name);
 // Whether the named file exists and can be opened for reading (it is not read).
 bool fileOpensForReading(std::string_view name);

@@ -29,7 +29,7 @@ void frmCasinoRules::Form_Load() {
     lblCas17.setCaption(s.DealerStopRule == 1 ? "Hard 17" : "Soft 17");
     lblDecks.setCaption("Decks = " + num(s.ShoeDeckCount, "0"));
     lblSplits.setCaption("Splits = " + num(s.SplitsAllowed, "0"));
-    if (s.SplitsAllowed == 11) lblSplits.setCaption("Splits = U");
+    if (s.SplitsAllowed == kUnlimitedSplits) lblSplits.setCaption("Splits = U");
     Label1.setCaption("Casino File is " + printableName(s.CasinoFileName));
 }
 

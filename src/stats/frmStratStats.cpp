@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "state/StrategyLayout.h"
 #include "stats/Shared.h"
 
 namespace bj {
@@ -10,22 +11,19 @@ using stats::num;
 
 namespace {
 
-// A group of strategy rows as the window shows it.
-struct StatisticsGroup {
-    const char* title;
-    int first, last;  // strategy rows
-};
+// The titles of the statistics groups as the window shows them.
+constexpr const char* kGroupTitles[kStatisticsGroups] = {"DD Hard", "DD Soft", "Soft", "Hard"};
 
-constexpr StatisticsGroup kGroups[4] = {
-    {"DD Hard", 11, 30}, {"DD Soft", 31, 40}, {"Soft", 41, 50}, {"Hard", 51, 70}};
-
-// The label is made from the row number, never from the strategy file's keys.
+// The label is made from the row's place in its section, never from the strategy file's keys:
+// the key the layout gives that row, a card or a total; a soft total is shown as the card beside
+// the ace.
 std::string rowLabel(int g, int r) {
+    const int key = statisticsGroupRows(g).keyOfRow(r);
     switch (g) {
-        case 0: return "DDH " + num(r - 9, "##");
-        case 1: return r == 31 ? std::string("DDS A") : "DDS " + num(r - 30, "##");
-        case 2: return r == 41 ? std::string("S A") : "S " + num(r - 40, "##");
-        default: return "H " + num(r - 49, "##");
+        case 0: return "DDH " + num(key, "##");
+        case 1: return key == 1 ? std::string("DDS A") : "DDS " + num(key, "##");
+        case 2: return key == 12 ? std::string("S A") : "S " + num(key - 11, "##");
+        default: return "H " + num(key, "##");
     }
 }
 
@@ -89,7 +87,7 @@ void frmStratStats::FillStrategyStatisticsGrid() {
     put(0, "Counts");
     s.StatisticsRowPrefix = "C ";
 
-    for (int gi = 0; gi < 4; ++gi) {
+    for (int gi = 0; gi < kStatisticsGroups; ++gi) {
         s.GroupWins[gi] = 0;
         s.GroupHands[gi] = 0;
         for (int k = 0; k <= 10; ++k) {
@@ -97,11 +95,11 @@ void frmStratStats::FillStrategyStatisticsGrid() {
             s.GroupColumnWins[k][gi] = 0;
         }
     }
-    for (int r = 1; r <= 70; ++r) {
+    for (int r = 1; r <= kStrategyRows; ++r) {
         s.StrategyRowWins[r] = 0;
         s.StrategyRowHands[r] = 0;
     }
-    for (int r = 1; r <= 70; ++r) {
+    for (int r = 1; r <= kStrategyRows; ++r) {
         for (int k = 1; k <= 10; ++k) {
             s.StrategyCellWinsSnapshot[k][r] = s.StrategyCellWins[k][r];
             s.StrategyCellHandsSnapshot[k][r] = s.StrategyCellHands[k][r];
@@ -112,8 +110,8 @@ void frmStratStats::FillStrategyStatisticsGrid() {
     auto rowHead = [&](int gi, int r) {
         advance();
         g.setCol(0);
-        if (r == kGroups[gi].first) {
-            put(0, s.StatisticsRowPrefix + kGroups[gi].title);
+        if (r == statisticsGroupRows(gi).first) {
+            put(0, s.StatisticsRowPrefix + kGroupTitles[gi]);
             advance();
         }
         put(0, s.StatisticsRowPrefix + rowLabel(gi, r));
@@ -124,6 +122,7 @@ void frmStratStats::FillStrategyStatisticsGrid() {
     };
     // The two rows closing a group; the sums are made only in the counts half.
     auto groupBlock = [&](int gi, bool sum) {
+        const StrategySectionRows rows = statisticsGroupRows(gi);
         advance();
         const int countRow = g.row();
         put(0, "Column Count");
@@ -132,7 +131,7 @@ void frmStratStats::FillStrategyStatisticsGrid() {
         put(0, "Column Percent");
         for (int k = 1; k <= 10; ++k) {
             if (sum) {
-                for (int r = kGroups[gi].first; r <= kGroups[gi].last; ++r) {
+                for (int r = rows.first; r <= rows.last(); ++r) {
                     s.GroupColumnWins[k][gi] += s.StrategyCellWins[k][r];
                     s.GroupColumnHands[k][gi] += s.StrategyCellHands[k][r];
                 }
@@ -156,8 +155,9 @@ void frmStratStats::FillStrategyStatisticsGrid() {
         put(12, num(s.GroupPercents[gi], "##0.0"));
     };
 
-    for (int gi = 0; gi < 4; ++gi) {
-        for (int r = kGroups[gi].first; r <= kGroups[gi].last; ++r) {
+    for (int gi = 0; gi < kStatisticsGroups; ++gi) {
+        const StrategySectionRows rows = statisticsGroupRows(gi);
+        for (int r = rows.first; r <= rows.last(); ++r) {
             rowHead(gi, r);
             for (int k = 1; k <= 10; ++k) {
                 const std::int64_t w = s.StrategyCellWins[k][r];
@@ -168,12 +168,12 @@ void frmStratStats::FillStrategyStatisticsGrid() {
                 put(k, count(w, h));
             }
             rowTotals(r);
-            if (r == kGroups[gi].last) groupBlock(gi, true);
+            if (r == rows.last()) groupBlock(gi, true);
         }
     }
 
     std::int64_t grandWins = 0, grandHands = 0;
-    for (int gi = 0; gi < 4; ++gi) {
+    for (int gi = 0; gi < kStatisticsGroups; ++gi) {
         grandWins += s.GroupWins[gi];
         grandHands += s.GroupHands[gi];
     }
@@ -191,12 +191,13 @@ void frmStratStats::FillStrategyStatisticsGrid() {
     put(0, "Percentages");
     s.StatisticsRowPrefix = "P ";
 
-    for (int gi = 0; gi < 4; ++gi) {
-        for (int r = kGroups[gi].first; r <= kGroups[gi].last; ++r) {
+    for (int gi = 0; gi < kStatisticsGroups; ++gi) {
+        const StrategySectionRows rows = statisticsGroupRows(gi);
+        for (int r = rows.first; r <= rows.last(); ++r) {
             rowHead(gi, r);
             for (int k = 1; k <= 10; ++k) put(k, num(s.StrategyCellPercents[k][r], "##0.0"));
             rowTotals(r);
-            if (r == kGroups[gi].last) groupBlock(gi, false);
+            if (r == rows.last()) groupBlock(gi, false);
         }
     }
     grandTotal();

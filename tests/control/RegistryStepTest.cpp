@@ -101,7 +101,7 @@ TEST_F(RegistryStep, AnUnwritableDirectoryFallsBackToTheDefaultNames) {
     EXPECT_EQ(rules(), (bj::CasinoFile{0, 0, 0}));  // the casino step never ran
     EXPECT_FALSE(bj::EnsureDefaultStrategyFile());
     EXPECT_FALSE(bj::EnsureDefaultScenarioFile());
-    EXPECT_FALSE(bj::LoadDefaultCasinoFile(*st));
+    EXPECT_EQ(bj::LoadDefaultCasinoFile(*st), bj::DefaultCasinoFile::NotWritten);
     EXPECT_EQ(rules(), (bj::CasinoFile{0, 4, 8}));
 }
 

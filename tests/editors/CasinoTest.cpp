@@ -1,5 +1,7 @@
 // The casino window: option buttons over the casino rules, Open and Save.
 
+#include <sys/stat.h>
+
 #include "EditorTest.h"
 #include "control/ControlFiles.h"
 #include "control/Register.h"
@@ -55,6 +57,51 @@ TEST_F(CasinoTest, LoadShowsTheDefaultCasino) {
     EXPECT_EQ(w.mnuCasino[0].caption(), "Open Casino File");
     EXPECT_EQ(w.mnuCasino[1].caption(), "Save Casino File");
 }
+
+// The window opens on the default rules whenever "BaseCasino.cas" gives it none; where the file is
+// there but unusable, and stays as it is, the status line says so instead of "No Casino file is
+// open" over rules that are not the file's.
+struct UnusableBaseCasino {
+    const char* what;
+    const char* content;  // null: a named pipe; "": no file
+    bool kept;            // the file stays as it was (else the default content is written)
+    const char* status;
+};
+
+void PrintTo(const UnusableBaseCasino& c, std::ostream* os) { *os << c.what; }
+
+class CasinoLoad : public CasinoTest, public ::testing::WithParamInterface<UnusableBaseCasino> {};
+
+TEST_P(CasinoLoad, SaysWhenTheDefaultRulesAreNotTheFiles) {
+    const UnusableBaseCasino& c = GetParam();
+    if (!c.content) {
+        ASSERT_EQ(::mkfifo("BaseCasino.cas", 0600), 0);
+    } else if (*c.content) {
+        ASSERT_TRUE(bj::writeFile("BaseCasino.cas", c.content));
+    }
+    app.state().SplitsAllowed = 9;
+    auto& w = window();
+    EXPECT_EQ(w.Label1.caption(), c.status);
+    EXPECT_EQ(rules(), (std::array<int, 3>{0, 4, 8}));
+    EXPECT_EQ(on(w.Option1), 0);
+    EXPECT_EQ(on(w.optSpl), 3);
+    EXPECT_EQ(on(w.optDecks), 6);
+    if (!c.content) {
+        EXPECT_TRUE(std::filesystem::is_fifo("BaseCasino.cas"));
+    } else {
+        EXPECT_EQ(slurp("BaseCasino.cas"), c.kept ? c.content : bj::defaultCasinoFileText());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CasinoLoad,
+    ::testing::Values(UnusableBaseCasino{"EightAndAHalfDecks", " 0  4  8.5 \r\n", true, "Could not read BaseCasino.cas"},
+                      UnusableBaseCasino{"NineDecks", " 1  4  9 \r\n", true, "Could not read BaseCasino.cas"},
+                      UnusableBaseCasino{"AWordForTheSplits", " 1  four  8 \r\n", true, "Could not read BaseCasino.cas"},
+                      UnusableBaseCasino{"ANamedPipe", nullptr, true, "Could not read BaseCasino.cas"},
+                      UnusableBaseCasino{"TwoNumbers", " 1  4 \r\n", false, "No Casino file is open"},
+                      UnusableBaseCasino{"Missing", "", false, "No Casino file is open"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CasinoTest, ClicksChangeTheRulesAtOnce) {
     auto& w = window();

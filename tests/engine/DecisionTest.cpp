@@ -37,6 +37,15 @@ TEST(Totals, HardAndSoft) {
 // A strategy row change for one case: row, letters.
 struct Change { int row; const char* cells; int key = -1; };  // cells nullptr: keep; key -1: keep
 
+// The default strategy with the case's changes.
+void setStrategy(bj::ProgramState& st, const std::vector<Change>& changes) {
+    bjtest::setDefaultStrategy(st);
+    for (const auto& ch : changes) {
+        if (ch.cells) st.StrategyRowCells[ch.row] = ch.cells;
+        if (ch.key >= 0) st.StrategyRowKeys[ch.row] = ch.key;
+    }
+}
+
 struct DecideCase {
     const char* name;
     std::vector<int> cards;
@@ -83,11 +92,7 @@ TEST(DecidePlay, ByTheStrategyTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bj::ProgramState st;
-        bjtest::setDefaultStrategy(st);
-        for (const auto& ch : c.changes) {
-            if (ch.cells) st.StrategyRowCells[ch.row] = ch.cells;
-            if (ch.key >= 0) st.StrategyRowKeys[ch.row] = ch.key;
-        }
+        setStrategy(st, c.changes);
         setHand(st, c.cards, 2);
         st.DealerCards[2] = c.up;
         st.HandsInPlay = c.handsInPlay;
@@ -104,6 +109,38 @@ TEST(DecidePlay, ByTheStrategyTable) {
         EXPECT_EQ(st.StrategyCellRow, c.cellRow);
         EXPECT_EQ(st.StrategyCellUpCard, c.cellRow < 0 ? -1 : c.up);
         EXPECT_EQ(st.HandNote, c.note);
+    }
+}
+
+// Each lookup sees its own section only: the hand's key is taken from its row in the section
+// and given to the rows just before and after it, marked so that a lookup reaching them would
+// decide otherwise.
+TEST(DecidePlay, EachLookupStaysWithinItsSection) {
+    const char* Y = "YYYYYYYYYY";
+    const char* N = "NNNNNNNNNN";
+    struct Case {
+        const char* name;
+        std::vector<int> cards;
+        std::vector<Change> changes;
+        int decision;
+    };
+    const Case cases[] = {
+        {"split rows end at row 10", {9, 9}, {{9, nullptr, 99}, {11, Y, 9}}, bj::kStand},
+        {"double hard rows are 11 to 30", {5, 6}, {{20, nullptr, 99}, {10, Y, 11}, {31, Y, 11}}, bj::kHit},
+        {"double soft rows are 31 to 40", {1, 6}, {{36, nullptr, 99}, {30, Y, 6}, {41, Y, 6}}, bj::kHit},
+        {"soft rows are 41 to 50", {1, 2, 5}, {{47, nullptr, 99}, {40, N, 18}, {51, N, 18}}, bj::kHit},
+        {"hard rows begin at row 51", {10, 7}, {{66, nullptr, 99}, {50, N, 17}}, bj::kHit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bj::ProgramState st;
+        setStrategy(st, c.changes);
+        setHand(st, c.cards);
+        st.DealerCards[2] = 5;
+        st.HandsInPlay = 1;
+        st.SplitsAllowed = 4;
+        bj::ComputeHandTotals(st, bj::kPlayerSide, st.PlayerCardCount);
+        EXPECT_EQ(bj::DecidePlay(st), c.decision);
     }
 }
 

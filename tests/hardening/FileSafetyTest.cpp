@@ -400,7 +400,33 @@ std::vector<Opener> openers() {
         {"HelpFile", "BJHelp.dat",
          [](const std::string&, testsupport::TestApplication& app) {
              app.state().HelpTopic = "#Casino#";
-             EXPECT_EQ(bj::help::lookUpTopic(app.state()), "Could not find #Casino#");
+             // A folder is no file of the name, as if there were none; a pipe or a device is one
+             // that cannot be read.
+             EXPECT_EQ(bj::help::lookUpTopic(app.state()), std::filesystem::is_directory("BJHelp.dat")
+                                                               ? "Could not find #Casino#"
+                                                               : "Could not read BJHelp.dat");
+         }},
+        {"CasinoWindow", "BaseCasino.cas",
+         [](const std::string&, testsupport::TestApplication& app) {
+             auto& w = hardening::openWindow<bj::frmCasino>(app);
+             EXPECT_EQ(w.Label1.caption(), "Could not read BaseCasino.cas");
+             EXPECT_EQ(bj::casinoOf(app.state()), bj::defaultCasinoFile());
+         }},
+        {"SimulationCasinoPick", "Tight.cas",
+         [](const std::string& dir, testsupport::TestApplication& app) {
+             auto& sim = app.form<bj::frmSimulation>();
+             app.scriptFileDialogs().choose(dir + "/Tight.cas");
+             sim.mnuBJSel[2].click();
+             EXPECT_EQ(sim.lblSplit.caption(), "Could not read Tight.cas");
+             EXPECT_EQ(app.state().CasinoFileName, "BaseCasino");
+         }},
+        {"TableCasinoPick", "Tight.cas",
+         [](const std::string& dir, testsupport::TestApplication& app) {
+             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             app.scriptFileDialogs().choose(dir + "/Tight.cas");
+             w.mnuInter[2].click();
+             EXPECT_EQ(w.lblSplit.caption(), "Could not read Tight.cas");
+             EXPECT_TRUE(w.comDeal.enabled());  // on the default casino
          }},
     };
 }
@@ -505,5 +531,60 @@ TEST_P(UsersBaseCasino, IsNeverOverwritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, UsersBaseCasino, ::testing::Values(" 1  4  8.5 \r\n", " 0  4  9 \r\n", " 1  0.5  8 \r\n"));
+
+}  // namespace
+
+namespace {
+
+// A default control file that is a symbolic link to a file not yet made (kept elsewhere, say, and
+// not there yet) is missing, as the registry is: the default content is written to the link's
+// target, the link stays, and the user's registry is kept. Each window that makes the file does so.
+struct DanglingDefault {
+    const char* name;
+    const char* file;
+    const char* target;  // where the link leads; its folder exists
+    std::string content;
+    std::function<void(testsupport::TestApplication&)> open;
+};
+
+std::vector<DanglingDefault> danglingDefaults() {
+    const auto mainWindow = [](testsupport::TestApplication& app) { hardening::openWindow<bj::frmBJMain>(app); };
+    return {
+        {"StrategyByTheMainWindow", "BaseStrategy.str", "store/mine.str", bj::defaultStrategyFileText(), mainWindow},
+        {"ScenarioByTheMainWindow", "BaseScenario.scn", "mine.scn", bj::defaultScenarioFileText(), mainWindow},
+        {"CasinoByTheMainWindow", "BaseCasino.cas", "store/mine.cas", bj::defaultCasinoFileText(), mainWindow},
+        {"StrategyByItsWindow", "BaseStrategy.str", "store/mine.str", bj::defaultStrategyFileText(),
+         [](testsupport::TestApplication& app) { hardening::openWindow<bj::frmStrategy>(app); }},
+        {"ScenarioByItsWindow", "BaseScenario.scn", "store/mine.scn", bj::defaultScenarioFileText(),
+         [](testsupport::TestApplication& app) { hardening::openWindow<bj::frmScenario>(app); }},
+        {"CasinoByItsWindow", "BaseCasino.cas", "store/mine.cas", bj::defaultCasinoFileText(),
+         [](testsupport::TestApplication& app) {
+             auto& w = hardening::openWindow<bj::frmCasino>(app);
+             EXPECT_EQ(w.Label1.caption(), "No Casino file is open");
+         }},
+    };
+}
+
+void PrintTo(const DanglingDefault& d, std::ostream* os) { *os << d.name; }
+
+class DanglingDefaultLink : public HardeningTest, public ::testing::WithParamInterface<DanglingDefault> {};
+
+TEST_P(DanglingDefaultLink, IsWrittenThroughToItsTarget) {
+    const DanglingDefault& d = GetParam();
+    const std::string registry = "Mine\r\nMine\r\nMine\r\n";
+    hardening::put("BJCon.con", registry);
+    std::filesystem::create_directory("store");
+    ASSERT_TRUE(bj::removeFile(d.file));
+    std::filesystem::create_symlink(d.target, d.file);
+    d.open(app);
+    EXPECT_TRUE(std::filesystem::is_symlink(d.file));
+    EXPECT_EQ(std::filesystem::read_symlink(d.file), d.target);
+    ASSERT_TRUE(std::filesystem::exists(d.target));
+    EXPECT_EQ(hardening::slurp(d.target), d.content);
+    EXPECT_EQ(hardening::slurp("BJCon.con"), registry);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDefaultFile, DanglingDefaultLink, ::testing::ValuesIn(danglingDefaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

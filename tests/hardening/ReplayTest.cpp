@@ -110,7 +110,12 @@ std::vector<Kind> kinds() {
          readsBack<StrategyFile>([](const std::string& p) { return readStrategyFileAtPath(p); }, some(formatStrategy),
                                  [](const std::string& t) { return parseStrategy(t); }),
          {{"default.str", true}, {"short_row.str", true}, {"truncated.str", false}, {"key_12_5.str", true}}},
-        {"dump", readDump, {{"fresh.dat", true}, {"between_rounds.dat", true}, {"mid_round.dat", true}, {"after_split.dat", true}}},
+        {"dump", readDump,
+         {{"fresh.dat", true}, {"between_rounds.dat", true}, {"mid_round.dat", true}, {"after_split.dat", true},
+          {"every_field_its_own_value.dat", true}, {"every_field_its_own_value_again.dat", true},
+          {"long_texts_1.dat", true}, {"long_texts_2.dat", true}, {"long_texts_3.dat", true}, {"counts_2_53.dat", true},
+          {"refused_next_bet_minus_5.dat", false}, {"refused_tray_101_after_100_taken.dat", false},
+          {"refused_hand_busts_2_53_plus_1.dat", false}}},
         {"help", readHelp, {{"one_topic.dat", true}, {"three_topics.dat", true}}},
     };
 }
@@ -172,6 +177,17 @@ TEST(ReplayValues, SeedsHoldWhatTheirNamesSay) {
     const auto shortRow = bj::readStrategyFileAtPath(at + "strategy/short_row.str");
     ASSERT_TRUE(shortRow.has_value());
     EXPECT_EQ(shortRow->cells[1], "YYY");
+    // The dump's texts keep their trailing blanks and their length; counts reach 2^53 exactly.
+    auto dump = std::make_unique<bj::ProgramState>();
+    ASSERT_TRUE(bj::readInteractiveData(hardening::slurp(at + "dump/every_field_its_own_value.dat"), *dump));
+    EXPECT_EQ(dump->StatisticsRowPrefix, "P ");
+    EXPECT_EQ(dump->HistogramOpen + 2 * dump->SimulationStatisticsOpen, 1);
+    ASSERT_TRUE(bj::readInteractiveData(hardening::slurp(at + "dump/long_texts_1.dat"), *dump));
+    EXPECT_EQ(dump->ControlFileSpare.size(), 256u);
+    EXPECT_EQ(dump->HandOutcomeTexts[15].size(), 256u + 4 * 61 + 4);
+    ASSERT_TRUE(bj::readInteractiveData(hardening::slurp(at + "dump/counts_2_53.dat"), *dump));
+    EXPECT_EQ(dump->HandBusts, std::int64_t{1} << 53);
+    EXPECT_EQ(dump->TotalHands, -(std::int64_t{1} << 53));
 }
 
 }  // namespace

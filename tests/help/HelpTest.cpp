@@ -17,6 +17,7 @@
 #include "help/HelpRecord.h"
 #include "help/Register.h"
 #include "help/frmBJHelp.h"
+#include "state/Files.h"
 #include "support/WorkDir.h"
 #include "toolkit/toolkit.h"
 
@@ -138,6 +139,19 @@ TEST_F(HelpTest, NoHelpFileReadsBlankRecords) {
     app.activate(*app.show("frmBJHelp"));
     app.unload("frmBJHelp");
     EXPECT_EQ(lookUp("#Histogram#"), "Could not find #Histogram#");
+}
+
+// A help file that is there but cannot be read whole is not searched as if it were empty: the
+// window says the file could not be read, rather than that the topic is missing from it.
+TEST_F(HelpTest, HelpFileTooLargeToReadSaysSo) {
+    writeHelpFile(basicFile(), 42);
+    ASSERT_EQ(lookUp("#Casino#"), kCasino);
+    app.activate(*app.show("frmBJHelp"));
+    app.unload("frmBJHelp");
+    fs::resize_file("BJHelp.dat", static_cast<std::uintmax_t>(bj::kMaxFileSize) + 1);  // sparse: no disk used
+    EXPECT_EQ(lookUp("#Casino#"), "Could not read BJHelp.dat");
+    EXPECT_EQ(app.state().HelpIndexFirstRecord, 0);
+    EXPECT_EQ(app.state().HelpIndexLastRecord, 0);
 }
 
 TEST_F(HelpTest, RecordCutInsideItsNumbers) {

@@ -265,6 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"dealer card 11", "StrategyCellUpCard", "11"},
                       Damage{"scenario box -2", "SelectedScenarioField", "-2"},
                       Damage{"count beyond exact doubles", "TotalHands", "9223372036854775807"},
+                      Damage{"count one past 2^53", "TotalHands", "9007199254740993"},
+                      Damage{"negative count one past 2^53", "ConsecutiveLosses", "-9007199254740993"},
                       Damage{"negative next bet", "CurrentBet", "-5"},
                       Damage{"next bet above any scenario's", "CurrentBet", "2000000000000"}),
     [](const auto& info) {
@@ -273,6 +275,29 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return s;
     });
+
+// The reader takes back every count the save writes, up to 2^53 either way, and no further (a count
+// one past it would read back as 2^53 through a double).
+TEST(InteractiveDump, CountsUpToTwoToThe53ReadBackExactly) {
+    const auto saved = distinctiveState();
+    const std::string good = *bj::formatInteractiveData(*saved);
+    struct Case {
+        const char* field;
+        const char* token;
+        std::int64_t value;
+    };
+    for (const Case& c : {Case{"TotalHands", "9007199254740992", 9007199254740992},
+                          Case{"TotalHands", "9007199254740991", 9007199254740991},
+                          Case{"ConsecutiveLosses", "-9007199254740992", -9007199254740992}}) {
+        auto target = std::make_unique<ProgramState>();
+        ASSERT_TRUE(bj::readInteractiveData(withNumber(good, c.field, c.token), *target)) << c.token;
+        EXPECT_EQ(c.field == std::string_view("TotalHands") ? target->TotalHands : target->ConsecutiveLosses, c.value);
+        // And the save writes it back as read.
+        const auto again = bj::formatInteractiveData(*target);
+        ASSERT_TRUE(again) << c.token;
+        EXPECT_NE(again->find(c.token), std::string::npos) << c.token;
+    }
+}
 
 TEST(InteractiveDump, UnterminatedQuoteChangesNoField) {
     const auto saved = distinctiveState();

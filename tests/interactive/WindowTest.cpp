@@ -2,13 +2,17 @@
 // and Help items, the bet scroll bar, closing, and Save and Recall through its menus.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/HelpItems.h"
@@ -368,6 +372,15 @@ TEST_P(InteractiveUnreadable, TellsWhichFileAndKeepsDealDisabled) {
     EXPECT_EQ(w.lblPctShoe.caption(), "0") << u.what;
     EXPECT_NE(app.find<bj::frmCards>(), nullptr);
 
+    // A recall brings its data back but opens no table that could not start play.
+    auto dumped = std::make_unique<bj::ProgramState>(app.state());
+    dumped->ShoeDeckCount = dumped->NumberOfDecks = 4;
+    dumped->ShoePosition = dumped->DiscardCount = 10;
+    ASSERT_TRUE(bj::writeFile("inter.dat", *bj::formatInteractiveData(*dumped)));
+    w.RecallData.click();
+    EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled") << u.what;
+    EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
+
     // Mended, a restart starts play.
     ASSERT_TRUE(bj::writeFile("BJCon.con", bj::defaultRegistryText()));
     ASSERT_TRUE(bj::writeFile("BaseCasino.cas", bj::defaultCasinoFileText()));
@@ -426,6 +439,84 @@ TEST_F(InteractiveTest, RegistryThatCannotBeWrittenAfterAPickIsReported) {
     EXPECT_FALSE(w.comDeal.enabled());  // the restart could not read it either
 }
 
+// A play window's casino pick of a file that cannot be read: the default casino becomes current,
+// as after a cancel (the table restarts on it), and the play window's status line, shown, names
+// the file; the casino window's own message is never seen. A cancel or a refused name says
+// nothing.
+struct UnreadablePick {
+    const char* what;
+    const char* file;     // in the working directory; null: the dialog is cancelled
+    const char* content;  // null: a named pipe
+    const char* message;  // null: the status line stays hidden
+};
+
+void PrintTo(const UnreadablePick& c, std::ostream* os) { *os << c.what; }
+
+class UnreadableCasinoPick : public InteractiveTest,
+                             public ::testing::WithParamInterface<std::tuple<bool, UnreadablePick>> {};
+
+TEST_P(UnreadableCasinoPick, SaysSoInThePlayWindow) {
+    const auto& [interactive, c] = GetParam();
+    ASSERT_TRUE(bj::writeFile("BJCon.con", "MyStrat\r\nMyScen\r\ntight\r\n"));
+    ASSERT_TRUE(bj::writeCasinoFile("tight.cas", bj::CasinoFile{1, 2, 3}));
+    if (c.file && !c.content) {
+        ASSERT_EQ(::mkfifo(c.file, 0600), 0);
+    } else if (c.file) {
+        ASSERT_TRUE(bj::writeFile(c.file, c.content));
+    }
+    if (c.file) app.scriptFileDialogs().choose((dir.path() / c.file).string());
+    else app.scriptFileDialogs().cancel();
+
+    const tk::Label* status = nullptr;
+    if (interactive) {
+        auto& w = open();  // "BaseCasino.cas" of 4 decks
+        ASSERT_EQ(app.state().ShoeDeckCount, 3);
+        w.mnuInter[2].click();
+        // The restart, which clears the status line, came before the message.
+        EXPECT_EQ(app.state().ShoeDeckCount, 4);
+        EXPECT_EQ(buttons(w), kBetweenRounds);
+        status = &w.lblSplit;
+    } else {
+        auto& w = app.form<bj::frmSimulation>();
+        w.mnuBJSel[2].click();
+        EXPECT_TRUE(w.mnuBJ[1].enabled());
+        status = &w.lblSplit;
+    }
+    EXPECT_EQ(app.state().CasinoFileName, "BaseCasino");
+    EXPECT_EQ(readAll("BJCon.con"), "MyStrat\r\nMyScen\r\nBaseCasino\r\n");
+    EXPECT_EQ(status->visible(), c.message != nullptr);
+    EXPECT_EQ(status->caption(), c.message ? c.message : "");
+    EXPECT_EQ(app.findByName("frmCasino"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableCasinoPick,
+    ::testing::Combine(
+        ::testing::Bool(),
+        ::testing::Values(
+            UnreadablePick{"EightAndAHalfDecks", "odd.cas", " 0  4  8.5 \r\n", "Could not read odd.cas"},
+            UnreadablePick{"TwoNumbers", "short.cas", " 1  11 \r\n", "Could not read short.cas"},
+            UnreadablePick{"AWord", "word.cas", " 1  11  many \r\n", "Could not read word.cas"},
+            UnreadablePick{"ANamedPipe", "pipe.cas", nullptr, "Could not read pipe.cas"},
+            UnreadablePick{"NamedAsChosen", "Odd.CAS", " 0  4  8.5 \r\n", "Could not read Odd.CAS"},
+            UnreadablePick{"Cancelled", nullptr, nullptr, nullptr},
+            UnreadablePick{"RefusedName", "rules.txt", " 0  4  8.5 \r\n", nullptr})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) ? "Interactive" : "Simulation") + std::get<1>(info.param).what;
+    });
+
+// Both fail: the registry's failure is said last, as after any pick.
+TEST_F(InteractiveTest, UnreadablePickWithARegistryThatCannotBeWritten) {
+    auto& w = open();
+    ASSERT_TRUE(bj::writeFile("odd.cas", " 0  4  8.5 \r\n"));
+    std::filesystem::remove("BJCon.con");
+    std::filesystem::create_directory("BJCon.con");
+    app.scriptFileDialogs().choose((dir.path() / "odd.cas").string());
+    w.mnuInter[2].click();
+    EXPECT_EQ(w.lblSplit.caption(), "Could not write BJCon.con");
+    EXPECT_TRUE(w.lblSplit.visible());
+}
+
 // A play window's pick through an editor window that the user has open, with an edit not saved.
 struct OpenEditorPick {
     const char* what;
@@ -434,6 +525,7 @@ struct OpenEditorPick {
     const char* chosen;  // a file of the working directory; null: the dialog is cancelled
     const char* current;  // the current name of the kind afterwards
     int stopRule;         // the casino: DealerStopRule afterwards
+    const char* said = nullptr;  // the play window's status line afterwards, where it says something
 };
 
 void PrintTo(const OpenEditorPick& c, std::ostream* os) { *os << c.what; }
@@ -445,6 +537,7 @@ TEST_P(PickThroughOpenEditor, LeavesItOpenAsItWas) {
     bj::ProgramState& st = app.state();
     ASSERT_TRUE(bj::writeCasinoFile("BaseCasino.cas", bj::CasinoFile{0, 4, 4}));
     ASSERT_TRUE(bj::writeCasinoFile("vegas.cas", bj::CasinoFile{1, 11, 2}));
+    ASSERT_TRUE(bj::writeFile("odd.cas", " 1  11  2.5 \r\n"));
     const auto here = [&](const char* name) { return (dir.path() / name).string(); };
 
     // The user's editor window: a file open in the strategy window, a box typed into in the
@@ -489,10 +582,18 @@ TEST_P(PickThroughOpenEditor, LeavesItOpenAsItWas) {
 
     if (c.chosen) app.scriptFileDialogs().choose(here(c.chosen));
     else app.scriptFileDialogs().cancel();
+    const tk::Label* status = nullptr;
     if (c.interactive) {
-        open().mnuInter[2].click();
+        auto& w = open();
+        w.mnuInter[2].click();
+        status = &w.lblSplit;
     } else {
-        app.form<bj::frmSimulation>().mnuBJSel[c.kind].click();
+        auto& w = app.form<bj::frmSimulation>();
+        w.mnuBJSel[c.kind].click();
+        status = &w.lblSplit;
+    }
+    if (c.said) {
+        EXPECT_EQ(status->caption(), c.said);
     }
 
     const char* titles[] = {"Select a Strategy File", "Select a Scenario File", "Select a Casino File"};
@@ -520,9 +621,11 @@ INSTANTIATE_TEST_SUITE_P(
         OpenEditorPick{"simulation casino", false, 2, "vegas.cas", "vegas", 1},
         // The user's click stays: the open window is not loaded anew from "BaseCasino.cas".
         OpenEditorPick{"simulation casino cancelled", false, 2, nullptr, "BaseCasino", 1},
+        OpenEditorPick{"simulation casino unreadable", false, 2, "odd.cas", "BaseCasino", 1, "Could not read odd.cas"},
         OpenEditorPick{"interactive casino", true, 2, "vegas.cas", "vegas", 1},
         // The restart reads "BaseCasino.cas" into the rules.
-        OpenEditorPick{"interactive casino cancelled", true, 2, nullptr, "BaseCasino", 0}),
+        OpenEditorPick{"interactive casino cancelled", true, 2, nullptr, "BaseCasino", 0},
+        OpenEditorPick{"interactive casino unreadable", true, 2, "odd.cas", "BaseCasino", 0, "Could not read odd.cas"}),
     [](const auto& info) {
         std::string s = info.param.what;
         for (char& ch : s)
@@ -617,22 +720,38 @@ TEST_F(InteractiveTest, SaveThenRecallGivesTheSavedRoundBack) {
     EXPECT_EQ(bj::formatInteractiveData(st), saved);
 }
 
-TEST_F(InteractiveTest, SaveAndRecallDuringARoundLeaveTheTableAlone) {
+// The dump holds the round's counts but not its cards: a recall ends the round unsettled and puts
+// the table between rounds, with the round's cards in the tray.
+TEST_F(InteractiveTest, SaveAndRecallDuringARoundPutTheTableBetweenRounds) {
     auto& w = open();
+    const bj::ProgramState& st = app.state();
     stackDeal(10, 6, 10, 7);
     w.comDeal.click();
     w.SaveData.click();
     EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Saved");
     const std::string previous = w.GcumPrevious.caption();
+    const double bankroll = st.PlayerBankroll;
+    const int position = st.ShoePosition;
     w.RecallData.click();
     EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled");
-    EXPECT_EQ(buttons(w), itest::kPlaying);
-    EXPECT_TRUE(w.Image1[1].visible());
-    EXPECT_TRUE(w.Image2[1].visible());
-    EXPECT_FALSE(w.GbetNext.visible());
-    EXPECT_EQ(w.GcumPrevious.caption(), previous);
-    w.comStay.click();  // the round goes on from the recalled state
+    EXPECT_TRUE(w.lblSplit.visible());
     EXPECT_EQ(buttons(w), kBetweenRounds);
+    for (int i = 0; i < w.Image1.size(); ++i) EXPECT_FALSE(w.Image1[i].visible()) << i;
+    for (int i = 0; i < w.Image2.size(); ++i) EXPECT_FALSE(w.Image2[i].visible()) << i;
+    for (const tk::Control* c : std::initializer_list<const tk::Control*>{
+             &w.txtEvaluation, &w.txtHandCount, &w.txtDealerCount, &w.lblHandSplit, &w.scrHandSplit})
+        EXPECT_FALSE(c->visible()) << c->name();
+    EXPECT_TRUE(w.GbetNext.visible());
+    EXPECT_TRUE(w.GcumCurrent.visible());
+    EXPECT_EQ(w.lblGbetCurrent.caption(), "Previous Bet");
+    EXPECT_EQ(w.GcumPrevious.caption(), previous);
+    // Not settled: the money is the saved money; the six dealt and skipped cards are in the tray.
+    EXPECT_EQ(st.PlayerBankroll, bankroll);
+    EXPECT_EQ(st.ShoePosition, position);
+    EXPECT_EQ(st.DiscardCount, position);
+    w.comDeal.click();  // a new round from the recalled shoe
+    EXPECT_EQ(st.ShoePosition, position + 6);
+    EXPECT_NE(buttons(w), kBetweenRounds);
 }
 
 TEST_F(InteractiveTest, DumpOfEightDecksRecalledAtTwo) {
@@ -649,15 +768,22 @@ TEST_F(InteractiveTest, DumpOfEightDecksRecalledAtTwo) {
     w.RestartInteractive.click();  // deletes the dump
     ASSERT_EQ(app.state().ShoeDeckCount, 2);
     ASSERT_TRUE(bj::writeFile("inter.dat", eightDecks));
-    const std::array<int, 521> shoe = app.state().Shoe;
     w.RecallData.click();
+    const bj::ProgramState& st = app.state();
     EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled");
-    EXPECT_EQ(app.state().ShoeDeckCount, 8);
-    EXPECT_EQ(app.state().NumberOfDecks, 8);
-    EXPECT_EQ(app.state().ShoePosition, position);
-    EXPECT_EQ(app.state().CutCardPosition, cut);
-    EXPECT_EQ(app.state().Shoe, shoe);
-    EXPECT_EQ(w.lblPctShoe.caption(), bj::PercentOfShoeUsedText(app.state()));
+    EXPECT_EQ(st.ShoeDeckCount, 8);
+    EXPECT_EQ(st.NumberOfDecks, 8);
+    EXPECT_EQ(st.ShoePosition, position);
+    EXPECT_EQ(st.CutCardPosition, cut);
+    EXPECT_EQ(w.lblPctShoe.caption(), bj::PercentOfShoeUsedText(st));
+    // The two-deck shoe could not serve: a new shoe of eight decks, its first cards in the tray.
+    std::array<int, 11> count{};
+    for (int k = 1; k <= 416; ++k) ++count[static_cast<std::size_t>(std::clamp(st.Shoe[k], 0, 10))];
+    for (int v = 1; v <= 10; ++v) EXPECT_EQ(count[static_cast<std::size_t>(v)], v == 10 ? 128 : 32) << v;
+    EXPECT_EQ(st.DiscardCount, position);
+    EXPECT_TRUE(std::equal(st.Shoe.begin() + 1, st.Shoe.begin() + 1 + position, st.DiscardTray.begin() + 1));
+    // Saved between rounds: recalled and saved again, the same bytes.
+    EXPECT_EQ(bj::formatInteractiveData(st), eightDecks);
 }
 
 TEST_F(InteractiveTest, RecallWithoutADumpOrFromADamagedOneChangesNothing) {
