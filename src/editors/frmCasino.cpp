@@ -32,7 +32,7 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     Frame1.setBackColor(kDarkGreen);
     const char* stops[2] = {"Soft 17", "Hard 17"};
     for (int i = 0; i < 2; ++i) {
-        tk::OptionButton& b = Option1.add(*this, "Option1", &Frame1);
+        tk::OptionButton& b = Option1[i];
         b.move(240, 240 + 360 * i, 975, 255);
         b.setCaption(stops[i]);
         b.setBackColor(kDarkGreen);
@@ -43,7 +43,7 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     Frame2.setBackColor(kDarkGreen);
     // Button i stands for the limit i + 1; the last is unlimited.
     for (int i = 0; i < kUnlimitedSplits; ++i) {
-        tk::OptionButton& b = optSpl.add(*this, "optSpl", &Frame2);
+        tk::OptionButton& b = optSpl[i];
         if (i < 5)
             b.move(120 + 480 * i, 240, 495, 375);
         else if (i < 10)
@@ -58,7 +58,7 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     Frame3.setCaption("Number of Decks");
     Frame3.setBackColor(kDarkGreen);
     for (int i = 0; i < 7; ++i) {
-        tk::OptionButton& b = optDecks.add(*this, "optDecks", &Frame3);
+        tk::OptionButton& b = optDecks[i];
         b.move(240 + 480 * i, 360, 495, 375);
         b.setCaption(std::to_string(i + 2));
         b.setBackColor(kDarkGreen);

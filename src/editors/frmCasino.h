@@ -16,11 +16,15 @@ public:
 
     tk::Label Label1{*this, "Label1"};
     tk::Frame Frame1{*this, "Frame1"};
-    tk::ControlArray<tk::OptionButton> Option1;  // in Frame1: Soft 17, Hard 17
+    // In Frame1: Soft 17, Hard 17.
+    tk::ControlArray<tk::OptionButton> Option1 = tk::controlArray<tk::OptionButton>(2, *this, "Option1", &Frame1);
     tk::Frame Frame2{*this, "Frame2"};
-    tk::ControlArray<tk::OptionButton> optSpl;  // in Frame2: 1..10, Unlimited
+    // In Frame2: 1..10, Unlimited.
+    tk::ControlArray<tk::OptionButton> optSpl =
+        tk::controlArray<tk::OptionButton>(kUnlimitedSplits, *this, "optSpl", &Frame2);
     tk::Frame Frame3{*this, "Frame3"};
-    tk::ControlArray<tk::OptionButton> optDecks;  // in Frame3: 2..8 decks
+    // In Frame3: 2..8 decks.
+    tk::ControlArray<tk::OptionButton> optDecks = tk::controlArray<tk::OptionButton>(7, *this, "optDecks", &Frame3);
     tk::FileDialog CommonDialog1{*this, "CommonDialog1"};
     // 0 "Open Casino File", 1 "Save Casino File"; made here so they stand before Help.
     tk::ControlArray<tk::MenuItem> mnuCasino =

@@ -81,24 +81,24 @@ frmScenario::frmScenario(tk::Application& app) : tk::Form(app, kName) {
     designLabel(lblTitleAccumulator, 240, 2040, 2295, 255, "Accumulator Betting Strategy");
     for (int i = 0; i < 5; ++i) {
         const std::string caption = "Level " + std::to_string(i + 1);
-        designLabel(lblAccum.add(*this, "lblAccum"), 1800 + 960 * i, 2400, 855, 255, caption.c_str());
+        designLabel(lblAccum[i], 1800 + 960 * i, 2400, 855, 255, caption.c_str());
     }
     designLabel(lblLevelAccumulator, 240, 2760, 1455, 255, "Accumulator Level");
-    for (int i = 0; i < 5; ++i) designBox(scnBGtot.add(*this, "scnBGtot"), 1800 + 960 * i, 2760, 855, 285, "25");
+    for (int i = 0; i < 5; ++i) designBox(scnBGtot[i], 1800 + 960 * i, 2760, 855, 285, "25");
     designLabel(lblBetAccumulator, 240, 3120, 1455, 255, "Accumulator Bet");
-    for (int i = 0; i < 5; ++i) designBox(scnBGamt.add(*this, "scnBGamt"), 1800 + 960 * i, 3120, 615, 285, "5");
+    for (int i = 0; i < 5; ++i) designBox(scnBGamt[i], 1800 + 960 * i, 3120, 615, 285, "5");
     designLabel(lblSeqLoss, 6720, 2400, 1455, 255, "Sequential Losses");
     designBox(scnSeqLoss, 7080, 2760, 615, 285, "5");
     place(shpConsecutive, 120, 3720, 8775, 1575);
     designLabel(lblTitleConsecutive, 240, 3840, 2295, 255, "Consecutive Betting Strategy");
     for (int i = 0; i < 10; ++i) {
         const std::string caption = std::to_string(i + 1);
-        designLabel(lblInc.add(*this, "lblInc"), 1560 + 720 * i, 4200, 375, 255, caption.c_str());
+        designLabel(lblInc[i], 1560 + 720 * i, 4200, 375, 255, caption.c_str());
     }
     designLabel(lblLossInc, 240, 4560, 1215, 255, "Loss Increment");
-    for (int i = 0; i < 10; ++i) designBox(scnLossInc.add(*this, "scnLossInc"), 1560 + 720 * i, 4560, 615, 285, "1");
+    for (int i = 0; i < 10; ++i) designBox(scnLossInc[i], 1560 + 720 * i, 4560, 615, 285, "1");
     designLabel(lblWinInc, 240, 4920, 1215, 255, "Win Increment");
-    for (int i = 0; i < 10; ++i) designBox(scnWinInc.add(*this, "scnWinInc"), 1560 + 720 * i, 4920, 615, 285, "1");
+    for (int i = 0; i < 10; ++i) designBox(scnWinInc[i], 1560 + 720 * i, 4920, 615, 285, "1");
     place(chkUpgrade, 2160, 5520, 975, 495);
     chkUpgrade.setCaption("Enable Upgrade");
     place(chkAccumulator, 3360, 5520, 1335, 495);

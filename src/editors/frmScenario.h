@@ -12,6 +12,7 @@ public:
     static constexpr const char* kName = "frmScenario";
     explicit frmScenario(tk::Application& app);
 
+    // In the design's order, arrays too, which is the order Tab follows.
     tk::Label Label1{*this, "Label1"};
     tk::Shape Shape1{*this, "Shape1"};
     tk::Label Label2{*this, "Label2"};
@@ -31,20 +32,24 @@ public:
     tk::ScrollBar HScroll1{*this, "HScroll1", tk::Orientation::Horizontal};
     tk::Shape shpAccumulator{*this, "shpAccumulator"};
     tk::Label lblTitleAccumulator{*this, "lblTitleAccumulator"};
-    tk::ControlArray<tk::Label> lblAccum;  // "Level 1" .. "Level 5"
+    // Column headings "Level 1" .. "Level 5".
+    tk::ControlArray<tk::Label> lblAccum = tk::controlArray<tk::Label>(5, *this, "lblAccum");
     tk::Label lblLevelAccumulator{*this, "lblLevelAccumulator"};
-    tk::ControlArray<tk::TextBox> scnBGtot;  // accumulator levels 1..5
+    // Accumulator levels 1..5.
+    tk::ControlArray<tk::TextBox> scnBGtot = tk::controlArray<tk::TextBox>(5, *this, "scnBGtot");
     tk::Label lblBetAccumulator{*this, "lblBetAccumulator"};
-    tk::ControlArray<tk::TextBox> scnBGamt;  // accumulator bets 1..5
+    // Accumulator bets 1..5.
+    tk::ControlArray<tk::TextBox> scnBGamt = tk::controlArray<tk::TextBox>(5, *this, "scnBGamt");
     tk::Label lblSeqLoss{*this, "lblSeqLoss"};
     tk::TextBox scnSeqLoss{*this, "scnSeqLoss"};
     tk::Shape shpConsecutive{*this, "shpConsecutive"};
     tk::Label lblTitleConsecutive{*this, "lblTitleConsecutive"};
-    tk::ControlArray<tk::Label> lblInc;  // "1" .. "10"
+    // Column headings "1" .. "10".
+    tk::ControlArray<tk::Label> lblInc = tk::controlArray<tk::Label>(10, *this, "lblInc");
     tk::Label lblLossInc{*this, "lblLossInc"};
-    tk::ControlArray<tk::TextBox> scnLossInc;
+    tk::ControlArray<tk::TextBox> scnLossInc = tk::controlArray<tk::TextBox>(10, *this, "scnLossInc");
     tk::Label lblWinInc{*this, "lblWinInc"};
-    tk::ControlArray<tk::TextBox> scnWinInc;
+    tk::ControlArray<tk::TextBox> scnWinInc = tk::controlArray<tk::TextBox>(10, *this, "scnWinInc");
     tk::CheckBox chkUpgrade{*this, "chkUpgrade"};
     tk::CheckBox chkAccumulator{*this, "chkAccumulator"};
     tk::CheckBox chkConsecutive{*this, "chkConsecutive"};

@@ -43,19 +43,19 @@ frmStrategyUpdate::frmStrategyUpdate(tk::Application& app) : tk::Form(app, kName
     // Elements run column by column: box k is row k % 20 + 1 of dealer card k / 20 + 1.
     for (int k = 0; k < 200; ++k) {
         const int j = k / 20 + 1, i = k % 20 + 1;
-        tk::CheckBox& box = ChkStr.add(*this, "ChkStr");
+        tk::CheckBox& box = ChkStr[k];
         box.move(2160 + 360 * (j - 1), 720 + 240 * (i - 1), 255, 254);
         box.setBackColor(kDarkGreen);
     }
     for (int j = 1; j <= 10; ++j) {
-        tk::Label& head = lblDlr.add(*this, "lblDlr");
+        tk::Label& head = lblDlr[j - 1];
         head.move(2160 + 360 * (j - 1), 360, 255, 255);
         head.setAlignment(tk::Alignment::Center);
         head.setCaption(cardCaption(j));
         head.setBackColor(kDarkGreen);
     }
     for (int i = 0; i < 20; ++i) {
-        tk::Label& row = lblHnd.add(*this, "lblHnd");
+        tk::Label& row = lblHnd[i];
         row.move(1680, 720 + 240 * i, 435, 255);
         row.setAlignment(tk::Alignment::Right);
         row.setBackColor(kDarkGreen);

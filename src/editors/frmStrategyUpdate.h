@@ -12,9 +12,11 @@ public:
     explicit frmStrategyUpdate(tk::Application& app);
 
     // Box for section row i (1..20) and dealer card j (1..10) is element 20 * (j - 1) + (i - 1).
-    tk::ControlArray<tk::CheckBox> ChkStr;
-    tk::ControlArray<tk::Label> lblDlr;  // column headings "A", "2" .. "10"
-    tk::ControlArray<tk::Label> lblHnd;  // row captions
+    tk::ControlArray<tk::CheckBox> ChkStr = tk::controlArray<tk::CheckBox>(200, *this, "ChkStr");
+    // Column headings "A", "2" .. "10".
+    tk::ControlArray<tk::Label> lblDlr = tk::controlArray<tk::Label>(10, *this, "lblDlr");
+    // Row captions.
+    tk::ControlArray<tk::Label> lblHnd = tk::controlArray<tk::Label>(20, *this, "lblHnd");
     tk::Label Label3{*this, "Label3"};
     tk::Label Label2{*this, "Label2"};
     tk::TextBox Text1{*this, "Text1"};

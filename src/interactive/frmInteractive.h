@@ -17,15 +17,16 @@ public:
     explicit frmInteractive(tk::Application& app);
     ~frmInteractive() override;
 
-    // The round's five buttons, in one column at the table's right.
-    tk::CommandButton comSplit{*this, "comSplit"};
-    tk::CommandButton comDD{*this, "comDD"};
-    tk::CommandButton comHit{*this, "comHit"};
-    tk::CommandButton comStay{*this, "comStay"};
-    tk::CommandButton comDeal{*this, "comDeal"};
-    // "Current Acum", and the bar that sets the next bet.
-    tk::Label lblGcumCurrent{*this, "lblGcumCurrent"};
-    tk::ScrollBar HScroll1{*this, "HScroll1", tk::Orientation::Horizontal};
+    // Its own controls, which the table builder makes in their places in the design: the round's
+    // five buttons in one column at the table's right, "Current Acum", and the bar that sets the
+    // next bet.
+    tk::CommandButton& comSplit = made<tk::CommandButton>("comSplit");
+    tk::CommandButton& comDD = made<tk::CommandButton>("comDD");
+    tk::CommandButton& comHit = made<tk::CommandButton>("comHit");
+    tk::CommandButton& comStay = made<tk::CommandButton>("comStay");
+    tk::CommandButton& comDeal = made<tk::CommandButton>("comDeal");
+    tk::Label& lblGcumCurrent = made<tk::Label>("lblGcumCurrent");
+    tk::ScrollBar& HScroll1 = made<tk::ScrollBar>("HScroll1");
 
     // Menus, in menu-bar order: "Interactive", "Display Data", "Select Casino", then "Help".
     tk::ControlArray<tk::MenuItem> mnuInter =

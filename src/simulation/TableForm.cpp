@@ -1,8 +1,12 @@
 #include "simulation/TableForm.h"
 
-#include <optional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <tuple>
-#include <utility>
+#include <vector>
 
 #include "state/NumberFormat.h"
 
@@ -29,78 +33,118 @@ struct TableForm::Places {
     Place simulation, interactive;
 };
 
+namespace {
+
+enum class Kind { Label, TextBox, Button, VerticalBar, HorizontalBar, Cards };
+struct Made {
+    const char* name;
+    Kind kind;
+};
+
+// Each design's controls in the order its table lists them, which is the order Tab follows. The
+// interactive's cards come first all the same: the pictures take no focus, and they lie under the
+// row headings that they touch, where the simulation's lie over them. The simulation's timer and
+// file dialog, last and without a window of their own, are the window's members.
+constexpr Made kSimulationOrder[] = {
+    {"Label1", Kind::Label},          {"Label4", Kind::Label},          {"Image1", Kind::Cards},
+    {"Image2", Kind::Cards},          {"txtHandCount", Kind::TextBox},  {"txtDealerCount", Kind::TextBox},
+    {"txtEvaluation", Kind::TextBox}, {"txtStrategy", Kind::TextBox},   {"lblSplit", Kind::Label},
+    {"lblHandSplit", Kind::Label},    {"scrHandSplit", Kind::VerticalBar}, {"lblGcumPrevious", Kind::Label},
+    {"GcumPrevious", Kind::Label},    {"lblGnetPrvious", Kind::Label},  {"GnetPrevious", Kind::Label},
+    {"lblGbetCurrent", Kind::Label},  {"GbetCurrent", Kind::Label},     {"Label5", Kind::Label},
+    {"GcumCurrent", Kind::Label},     {"lblGnetCurrent", Kind::Label},  {"GnetCurrent", Kind::Label},
+    {"lblGbetNext", Kind::Label},     {"GbetNext", Kind::Label},        {"lblConLoss", Kind::Label},
+    {"ConLoss", Kind::Label},         {"lblConWin", Kind::Label},       {"ConWin", Kind::Label},
+    {"Label2", Kind::Label},          {"lblPctShoe", Kind::Label},      {"ReshufInd", Kind::Label},
+    {"comSingle", Kind::Button},      {"ComEndCont", Kind::Button},     {"comSingleStop", Kind::Button},
+};
+constexpr Made kInteractiveOrder[] = {
+    {"Image1", Kind::Cards},          {"Image2", Kind::Cards},          {"Label1", Kind::Label},
+    {"Label4", Kind::Label},          {"lblSplit", Kind::Label},        {"lblHandSplit", Kind::Label},
+    {"scrHandSplit", Kind::VerticalBar}, {"txtEvaluation", Kind::TextBox}, {"txtHandCount", Kind::TextBox},
+    {"txtDealerCount", Kind::TextBox}, {"comSplit", Kind::Button},      {"comDD", Kind::Button},
+    {"comHit", Kind::Button},         {"comStay", Kind::Button},        {"comDeal", Kind::Button},
+    {"lblConLoss", Kind::Label},      {"ConLoss", Kind::Label},         {"lblConWin", Kind::Label},
+    {"ConWin", Kind::Label},          {"lblGcumPrevious", Kind::Label}, {"GcumPrevious", Kind::Label},
+    {"lblGcumCurrent", Kind::Label},  {"GcumCurrent", Kind::Label},     {"lblGnetPrvious", Kind::Label},
+    {"GnetPrevious", Kind::Label},    {"lblGnetCurrent", Kind::Label},  {"GnetCurrent", Kind::Label},
+    {"lblGbetCurrent", Kind::Label},  {"GbetCurrent", Kind::Label},     {"lblGbetNext", Kind::Label},
+    {"GbetNext", Kind::Label},        {"HScroll1", Kind::HorizontalBar}, {"Label2", Kind::Label},
+    {"lblPctShoe", Kind::Label},      {"ReshufInd", Kind::Label},
+};
+
+}  // namespace
+
 struct TableFormControls {
     TableFormControls(tk::Form& f, TableWindow window) {
-        const bool simulation = window == TableWindow::Simulation;
-        // The simulation's row headings lie under its cards, the interactive's over them.
-        if (!simulation) makeCards(f);
-        Label1.emplace(f, "Label1");
-        Label4.emplace(f, "Label4");
-        if (simulation) makeCards(f);
-        // The count and outcome boxes, in the order the focus moves through them.
-        if (simulation) {
-            txtHandCount.emplace(f, "txtHandCount");
-            txtDealerCount.emplace(f, "txtDealerCount");
-            txtEvaluation.emplace(f, "txtEvaluation");
-        } else {
-            txtEvaluation.emplace(f, "txtEvaluation");
-            txtHandCount.emplace(f, "txtHandCount");
-            txtDealerCount.emplace(f, "txtDealerCount");
+        const std::span<const Made> order =
+            window == TableWindow::Simulation ? std::span<const Made>(kSimulationOrder) : kInteractiveOrder;
+        for (const Made& m : order) {
+            switch (m.kind) {
+                case Kind::Label: controls.push_back(std::make_unique<tk::Label>(f, m.name)); break;
+                case Kind::TextBox: controls.push_back(std::make_unique<tk::TextBox>(f, m.name)); break;
+                case Kind::Button: controls.push_back(std::make_unique<tk::CommandButton>(f, m.name)); break;
+                case Kind::VerticalBar:
+                    controls.push_back(std::make_unique<tk::ScrollBar>(f, m.name, tk::Orientation::Vertical));
+                    break;
+                case Kind::HorizontalBar:
+                    controls.push_back(std::make_unique<tk::ScrollBar>(f, m.name, tk::Orientation::Horizontal));
+                    break;
+                case Kind::Cards: {
+                    tk::ControlArray<tk::PictureBox>& row = std::string_view(m.name) == "Image1" ? Image1 : Image2;
+                    for (int i = 0; i < 15; ++i) row.add(f, m.name);
+                    break;
+                }
+            }
         }
-        lblSplit.emplace(f, "lblSplit");
-        lblHandSplit.emplace(f, "lblHandSplit");
-        scrHandSplit.emplace(f, "scrHandSplit", tk::Orientation::Vertical);
-        // Each caption lies under its value, which it may touch.
-        const std::pair<std::optional<tk::Label>*, const char*> labels[] = {
-            {&lblGcumPrevious, "lblGcumPrevious"}, {&GcumPrevious, "GcumPrevious"},
-            {&lblGnetPrvious, "lblGnetPrvious"},   {&GnetPrevious, "GnetPrevious"},
-            {&lblGbetCurrent, "lblGbetCurrent"},   {&GbetCurrent, "GbetCurrent"},
-            {&GcumCurrent, "GcumCurrent"},         {&lblGnetCurrent, "lblGnetCurrent"},
-            {&GnetCurrent, "GnetCurrent"},         {&lblGbetNext, "lblGbetNext"},
-            {&GbetNext, "GbetNext"},               {&lblConLoss, "lblConLoss"},
-            {&ConLoss, "ConLoss"},                 {&lblConWin, "lblConWin"},
-            {&ConWin, "ConWin"},                   {&Label2, "Label2"},
-            {&lblPctShoe, "lblPctShoe"},           {&ReshufInd, "ReshufInd"}};
-        for (auto [label, name] : labels)
-            label->emplace(f, name);
     }
 
-    void makeCards(tk::Form& f) {
-        for (int i = 0; i < 15; ++i) Image1.add(f, "Image1");
-        for (int i = 0; i < 15; ++i) Image2.add(f, "Image2");
+    tk::Control& named(std::string_view name) const {
+        for (const auto& c : controls)
+            if (c->name() == name) return *c;
+        throw std::logic_error("no control " + std::string(name) + " in the play window's design");
+    }
+    template <class T>
+    T& made(std::string_view name) const {
+        return dynamic_cast<T&>(named(name));
     }
 
-    std::optional<tk::Label> Label1, Label4;
     tk::ControlArray<tk::PictureBox> Image1, Image2;
-    std::optional<tk::TextBox> txtHandCount, txtDealerCount, txtEvaluation;
-    std::optional<tk::Label> lblSplit, lblHandSplit;
-    std::optional<tk::ScrollBar> scrHandSplit;
-    std::optional<tk::Label> lblGcumPrevious, GcumPrevious, lblGnetPrvious, GnetPrevious, lblGbetCurrent,
-        GbetCurrent, GcumCurrent, lblGnetCurrent, GnetCurrent, lblGbetNext, GbetNext, lblConLoss, ConLoss,
-        lblConWin, ConWin, Label2, lblPctShoe, ReshufInd;
+    std::vector<std::unique_ptr<tk::Control>> controls;  // the rest, in the order made
 };
 
 TableForm::TableForm(tk::Application& app, const char* name, TableWindow window)
     : tk::Form(app, name),
       TableFormMade{std::make_unique<TableFormControls>(*this, window)},
-      TableControls{made_->Image1,        made_->Image2,        *made_->txtHandCount, *made_->txtDealerCount,
-                    *made_->txtEvaluation, *made_->GcumPrevious, *made_->GnetPrevious, *made_->GbetCurrent,
-                    *made_->GcumCurrent,   *made_->GnetCurrent,  *made_->GbetNext,     *made_->ConLoss,
-                    *made_->ConWin,        *made_->ReshufInd,    *made_->lblPctShoe},
+      TableControls{made_->Image1,
+                    made_->Image2,
+                    made_->made<tk::TextBox>("txtHandCount"),
+                    made_->made<tk::TextBox>("txtDealerCount"),
+                    made_->made<tk::TextBox>("txtEvaluation"),
+                    made_->made<tk::Label>("GcumPrevious"),
+                    made_->made<tk::Label>("GnetPrevious"),
+                    made_->made<tk::Label>("GbetCurrent"),
+                    made_->made<tk::Label>("GcumCurrent"),
+                    made_->made<tk::Label>("GnetCurrent"),
+                    made_->made<tk::Label>("GbetNext"),
+                    made_->made<tk::Label>("ConLoss"),
+                    made_->made<tk::Label>("ConWin"),
+                    made_->made<tk::Label>("ReshufInd"),
+                    made_->made<tk::Label>("lblPctShoe")},
       window_(window),
-      Label1(*made_->Label1),
-      Label4(*made_->Label4),
-      lblSplit(*made_->lblSplit),
-      lblHandSplit(*made_->lblHandSplit),
-      scrHandSplit(*made_->scrHandSplit),
-      lblGcumPrevious(*made_->lblGcumPrevious),
-      lblGnetPrvious(*made_->lblGnetPrvious),
-      lblGbetCurrent(*made_->lblGbetCurrent),
-      lblGnetCurrent(*made_->lblGnetCurrent),
-      lblGbetNext(*made_->lblGbetNext),
-      lblConLoss(*made_->lblConLoss),
-      lblConWin(*made_->lblConWin),
-      Label2(*made_->Label2) {
+      Label1(made_->made<tk::Label>("Label1")),
+      Label4(made_->made<tk::Label>("Label4")),
+      lblSplit(made_->made<tk::Label>("lblSplit")),
+      lblHandSplit(made_->made<tk::Label>("lblHandSplit")),
+      scrHandSplit(made_->made<tk::ScrollBar>("scrHandSplit")),
+      lblGcumPrevious(made_->made<tk::Label>("lblGcumPrevious")),
+      lblGnetPrvious(made_->made<tk::Label>("lblGnetPrvious")),
+      lblGbetCurrent(made_->made<tk::Label>("lblGbetCurrent")),
+      lblGnetCurrent(made_->made<tk::Label>("lblGnetCurrent")),
+      lblGbetNext(made_->made<tk::Label>("lblGbetNext")),
+      lblConLoss(made_->made<tk::Label>("lblConLoss")),
+      lblConWin(made_->made<tk::Label>("lblConWin")),
+      Label2(made_->made<tk::Label>("Label2")) {
     layOutRows();
     layOutBoxes();
     layOutMoney();
@@ -108,6 +152,8 @@ TableForm::TableForm(tk::Application& app, const char* name, TableWindow window)
 }
 
 TableForm::~TableForm() = default;
+
+tk::Control& TableForm::madeControl(std::string_view name) const { return made_->named(name); }
 
 void TableForm::place(tk::Control& c, const Places& at) {
     const Place& p = simulation() ? at.simulation : at.interactive;

@@ -1,18 +1,20 @@
 #pragma once
 // The window both play windows are: the table's controls, made and laid out by one builder, in
-// each window's own design. A play window derives from TableForm and adds its own controls, which
-// come after the table's.
+// each window's own design. The builder makes a window's own controls too, each in its place in
+// that design, since the order controls are made in is the order Tab follows; the window names
+// them with made().
 
 #include <memory>
+#include <string_view>
 
 #include "simulation/TableDisplay.h"
 #include "toolkit/toolkit.h"
 
 namespace bj {
 
-// The table's controls of a TableForm, made first (a base before TableControls), so that
-// TableControls and the references below can name them. Each window makes them in its own
-// design's order, which decides which control lies over which and where the focus moves.
+// The controls of a TableForm, made first (a base before TableControls), so that TableControls
+// and the references below can name them. Each window makes them in its own design's order,
+// which decides which control lies over which and where the focus moves.
 struct TableFormControls;
 struct TableFormMade {
     std::unique_ptr<TableFormControls> made_;
@@ -24,6 +26,12 @@ class TableForm : public tk::Form, private TableFormMade, public TableControls {
 protected:
     TableForm(tk::Application& app, const char* name, TableWindow window);
     ~TableForm() override;
+
+    // One of the window's own controls, which the builder made in its place in the design.
+    template <class T>
+    T& made(std::string_view name) {
+        return dynamic_cast<T&>(madeControl(name));
+    }
 
     // The caption "Current Acum", which each design names differently (Label5, lblGcumCurrent).
     void layOutCurrentAcumCaption(tk::Label& caption);
@@ -40,6 +48,7 @@ protected:
 
 private:
     struct Places;  // a control's place in each design
+    tk::Control& madeControl(std::string_view name) const;
     bool simulation() const { return window_ == TableWindow::Simulation; }
     void place(tk::Control& c, const Places& at);
     void layOutRows();   // the form, the row headings and the cards

@@ -16,12 +16,12 @@ public:
     explicit frmSimulation(tk::Application& app);
     ~frmSimulation() override;
 
-    // Its own controls, after the table's.
-    tk::TextBox txtStrategy{*this, "txtStrategy"};
-    tk::Label Label5{*this, "Label5"};  // "Current Acum"
-    tk::CommandButton comSingle{*this, "comSingle"};
-    tk::CommandButton ComEndCont{*this, "ComEndCont"};
-    tk::CommandButton comSingleStop{*this, "comSingleStop"};
+    // Its own controls, which the table builder makes in their places in the design.
+    tk::TextBox& txtStrategy = made<tk::TextBox>("txtStrategy");
+    tk::Label& Label5 = made<tk::Label>("Label5");  // "Current Acum"
+    tk::CommandButton& comSingle = made<tk::CommandButton>("comSingle");
+    tk::CommandButton& ComEndCont = made<tk::CommandButton>("ComEndCont");
+    tk::CommandButton& comSingleStop = made<tk::CommandButton>("comSingleStop");
     tk::Timer Timer1{*this, "Timer1"};
     tk::FileDialog CommonDialog1{*this, "CommonDialog1"};  // part of the design; the picks use the editors' dialogs
 

@@ -3,9 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tk {
+
+class Form;
 
 template <class T>
 class ControlArray {
@@ -39,5 +42,15 @@ private:
     std::vector<std::unique_ptr<T>> items_;
     std::function<void(int)> click_, change_;
 };
+
+// An array of n elements, all named name, made where it is declared: a window makes its controls,
+// and Tab moves through them, in the order of its design. The further arguments go to every
+// element (its frame, say).
+template <class T, class... Args>
+ControlArray<T> controlArray(int n, Form& form, const std::string& name, Args... args) {
+    ControlArray<T> items;
+    for (int i = 0; i < n; ++i) items.add(form, name, args...);
+    return items;
+}
 
 }  // namespace tk

@@ -111,6 +111,64 @@ TEST_F(InteractiveTest, BothPlayWindowsMakeTheTableInTheirDesignsOrder) {
                                         "txtStrategy", "comSingle"}));
 }
 
+// Tab moves through a window's controls in the order they are made, which must be the order of
+// the design's table: every control that takes the focus, arrays element by element.
+std::vector<std::string> focusOrder(const tk::Form& f) {
+    std::vector<std::string> order;
+    for (const tk::Control* c : f.controls()) {
+        switch (c->kind()) {
+            case tk::ControlKind::TextBox:
+            case tk::ControlKind::CommandButton:
+            case tk::ControlKind::CheckBox:
+            case tk::ControlKind::OptionButton:
+            case tk::ControlKind::ScrollBar:
+            case tk::ControlKind::Grid:
+                order.push_back(c->index() < 0 ? c->name() : c->name() + "(" + std::to_string(c->index()) + ")");
+                break;
+            default: break;
+        }
+    }
+    return order;
+}
+
+std::vector<std::string> elements(const std::string& name, int count) {
+    std::vector<std::string> v;
+    for (int i = 0; i < count; ++i) v.push_back(name + "(" + std::to_string(i) + ")");
+    return v;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> v;
+    for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
+
+TEST_F(InteractiveTest, EveryWindowTakesTheFocusInItsDesignsOrder) {
+    const struct {
+        const char* form;
+        std::vector<std::string> order;
+    } cases[] = {
+        {"frmInteractive",
+         {"scrHandSplit", "txtEvaluation", "txtHandCount", "txtDealerCount", "comSplit", "comDD", "comHit", "comStay",
+          "comDeal", "HScroll1"}},
+        {"frmSimulation",
+         {"txtHandCount", "txtDealerCount", "txtEvaluation", "txtStrategy", "scrHandSplit", "comSingle", "ComEndCont",
+          "comSingleStop"}},
+        {"frmScenario",
+         joined({{"scnBaseBet", "scnLoss", "scnGoal", "scnMaxHands", "scnUpgrade", "Command1", "HScroll1"},
+                 elements("scnBGtot", 5), elements("scnBGamt", 5), {"scnSeqLoss"}, elements("scnLossInc", 10),
+                 elements("scnWinInc", 10), {"chkUpgrade", "chkAccumulator", "chkConsecutive"}})},
+        {"frmCasino", joined({elements("Option1", 2), elements("optSpl", 11), elements("optDecks", 7)})},
+        {"frmStrategyUpdate", joined({elements("ChkStr", 200), {"Text1", "Command1"}})},
+    };
+    open();
+    for (const auto& c : cases) {
+        tk::Form* f = app.load(c.form);
+        ASSERT_NE(f, nullptr) << c.form;
+        EXPECT_EQ(focusOrder(*f), c.order) << c.form;
+    }
+}
+
 TEST_F(InteractiveTest, MenusInOrderAndNeverDisabled) {
     auto& w = open();
     std::vector<std::string> bar;

@@ -255,9 +255,9 @@ private:
 class ScrollBarAdapter : public ControlAdapter {
 public:
     ScrollBarAdapter(tk::ScrollBar& m, QWidget* parent, const AdapterEnv& env)
-        : ControlAdapter(m, new QScrollBar(m.orientation() == tk::Orientation::Horizontal ? Qt::Horizontal
-                                                                                          : Qt::Vertical,
-                                           parent)),
+        : ControlAdapter(m, new ScrollBarWidget(m.orientation() == tk::Orientation::Horizontal ? Qt::Horizontal
+                                                                                               : Qt::Vertical,
+                                                parent)),
           m_(m) {
         QPointer<QScrollBar> guard(static_cast<QScrollBar*>(widget_));
         auto live = [alive = env.alive, syncing = env.syncing, guard] { return *alive && !*syncing && guard; };

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -104,6 +105,7 @@ struct QtBackend::Impl : public QObject {
     void syncControls(FormView& v);
     void matchControls(FormView& v);
     void createControl(FormView& v, tk::Control* c);
+    void orderTabs(FormView& v);
     void applyVisibility(FormView& v);
     QWidget* focusToPass(FormView& v);
     void passFocus(FormView& v, QWidget* from);
@@ -230,11 +232,13 @@ bool isTextBox(const QWidget* w) {
 }  // namespace
 
 // The next control after from in the window's tab order that takes the focus by the keyboard
-// and is no text box; the window itself keeps it when there is none.
+// and is neither a text box nor a scroll bar, which the user's keys would change unawares; the
+// window itself keeps it when there is none.
 void QtBackend::Impl::passFocus(FormView& v, QWidget* from) {
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
         if (w->window() != v.window || !w->isEnabled() || !w->isVisibleTo(v.window)) continue;
         if (!(w->focusPolicy() & Qt::TabFocus) || isTextBox(w) || !v.client->isAncestorOf(w)) continue;
+        if (qobject_cast<QScrollBar*>(w)) continue;
         w->setFocus(Qt::TabFocusReason);
         return;
     }
@@ -422,12 +426,17 @@ void QtBackend::Impl::matchControls(FormView& v) {
 
 void QtBackend::Impl::syncControls(FormView& v) {
     const std::vector<tk::Control*>& now = v.form->controls();
-    if (now != v.controlList) matchControls(v);
+    bool made = false;
+    if (now != v.controlList) {
+        matchControls(v);
+        made = true;
+    }
     for (tk::Control* c : now) {
         if (v.controls[c].adapter && v.controls[c].adapter->stale()) {
             v.controls[c].adapter->discard();
             v.controls.erase(c);
             createControl(v, c);
+            made = true;
         }
         ControlView& cv = v.controls[c];
         if (!cv.adapter) continue;
@@ -436,6 +445,19 @@ void QtBackend::Impl::syncControls(FormView& v) {
             cv.rev = c->revision();
         }
         cv.adapter->refresh();
+    }
+    if (made) orderTabs(v);
+}
+
+// Tab follows the order the form made its controls in, also for a widget made again later (a
+// text box that became one of many lines), which Qt would put at the end of the chain.
+void QtBackend::Impl::orderTabs(FormView& v) {
+    QWidget* previous = nullptr;
+    for (tk::Control* c : v.form->controls()) {
+        QWidget* w = v.controls[c].widget();
+        if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
     }
 }
 

@@ -3,10 +3,12 @@
 // pictures, frames, one-line text boxes, and the click of widgets that have no clicked().
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -128,6 +130,36 @@ protected:
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
         if (hasSelectedText()) deselect();
+    }
+};
+
+// A scroll bar as the classic one: a tab stop, which the keys move a small change down by Left and
+// Up and up by Right and Down, a large change by Page Up and Page Down, and to its limits by Home
+// and End. The value then changes as by a click on the bar, and Change follows. Qt's own keys turn
+// round by key and orientation with the flag that also turns its wheel. A reversed bar (minimum
+// above maximum) shows Qt's range inverted, so toward the maximum is Qt's way down.
+class ScrollBarWidget : public QScrollBar {
+public:
+    ScrollBarWidget(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool reversed = invertedAppearance();
+        const auto toward = [reversed](SliderAction up, SliderAction down) { return reversed ? down : up; };
+        SliderAction a;
+        switch (e->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up: a = toward(SliderSingleStepSub, SliderSingleStepAdd); break;
+            case Qt::Key_Right:
+            case Qt::Key_Down: a = toward(SliderSingleStepAdd, SliderSingleStepSub); break;
+            case Qt::Key_PageUp: a = toward(SliderPageStepSub, SliderPageStepAdd); break;
+            case Qt::Key_PageDown: a = toward(SliderPageStepAdd, SliderPageStepSub); break;
+            case Qt::Key_Home: a = toward(SliderToMinimum, SliderToMaximum); break;
+            case Qt::Key_End: a = toward(SliderToMaximum, SliderToMinimum); break;
+            default: QScrollBar::keyPressEvent(e); return;
+        }
+        triggerAction(a);
+        e->accept();
     }
 };
 
