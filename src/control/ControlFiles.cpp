@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "state/Files.h"
 #include "state/TextLayout.h"
 
@@ -232,6 +233,7 @@ void setStrategyTable(ProgramState& st, const StrategyFile& s) {
         st.StrategyRowKeys[k] = s.keys[k];
         st.StrategyRowCells[k] = s.cells[k];
     }
+    IndexStrategyRows(st);
 }
 
 // ---- Scenario file ----------------------------------------------------------------------------

@@ -47,12 +47,12 @@ inline void accumulatorBet(ProgramState& st) {
     const double l1 = st.ScaledAccumulatorLevel1, l2 = st.ScaledAccumulatorLevel2, l3 = st.ScaledAccumulatorLevel3,
                  l4 = st.ScaledAccumulatorLevel4, l5 = st.ScaledAccumulatorLevel5;
     double unit = st.UnitBet;
-    unit = pick(a < l1, st.ScaledBaseBet, unit);
-    unit = pick(l1 <= a && a < l2, st.ScaledAccumulatorBet1, unit);
-    unit = pick(l2 <= a && a < l3, st.ScaledAccumulatorBet2, unit);
-    unit = pick(l3 <= a && a < l4, st.ScaledAccumulatorBet3, unit);
-    unit = pick(l4 <= a && a < l5, st.ScaledAccumulatorBet4, unit);
-    unit = pick(a >= l5, st.ScaledAccumulatorBet5, unit);
+    if (a < l1) unit = st.ScaledBaseBet;
+    if (l1 <= a && a < l2) unit = st.ScaledAccumulatorBet1;
+    if (l2 <= a && a < l3) unit = st.ScaledAccumulatorBet2;
+    if (l3 <= a && a < l4) unit = st.ScaledAccumulatorBet3;
+    if (l4 <= a && a < l5) unit = st.ScaledAccumulatorBet4;
+    if (a >= l5) unit = st.ScaledAccumulatorBet5;
     st.UnitBet = unit;
     st.CurrentBet = unit;
 }
@@ -62,10 +62,8 @@ inline void accumulatorBet(ProgramState& st) {
 inline void consecutiveBet(ProgramState& st) {
     const std::int64_t losses = st.ConsecutiveLosses, wins = st.ConsecutiveWins;
     const double unit = st.UnitBet;
-    double current = st.CurrentBet;
-    current = pick(losses > 0, finiteMoney(unit * st.LossIncrements[bar(losses)]), current);
-    current = pick(wins > 0, finiteMoney(unit * st.WinIncrements[bar(wins)]), current);
-    st.CurrentBet = current;
+    if (losses > 0) st.CurrentBet = finiteMoney(unit * st.LossIncrements[bar(losses)]);
+    if (wins > 0) st.CurrentBet = finiteMoney(unit * st.WinIncrements[bar(wins)]);
     st.PreviousUnitBet = unit;
 }
 

@@ -9,7 +9,7 @@
 
 namespace bj::detail {
 
-[[noreturn, gnu::cold, gnu::noinline]] inline void failedCheck(const char* what, const char* file, int line) {
+[[noreturn]] inline void failedCheck(const char* what, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: engine check failed: %s\n", file, line, what);
     std::abort();
 }

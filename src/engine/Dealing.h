@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 #include "engine/Check.h"
@@ -46,19 +45,11 @@ struct Dealing {
     const int n;  // the shoe's size, 52 x decks
     int position;
     int discards;
-    // Every card in one place: 0 <= tray <= position <= n (the tray holds only cards dealt from
-    // the shoe). Then a skip of at most 16 cards needs no limits beyond the shoe's end; taking,
-    // skipping and refilling keep it so. Only counts recalled without their cards break it.
-    bool whole;
 
     Dealing(ProgramState& state, const Random& random)
         : st(state), rng(random), n(52 * state.ShoeDeckCount), position(state.ShoePosition), discards(state.DiscardCount) {
         BJ_CHECK(state.ShoeDeckCount >= 2 && state.ShoeDeckCount <= 8);
         BJ_CHECK(position >= 0 && position <= n);
-        // (In unsigned arithmetic a negative count is past every limit.)
-        whole = static_cast<unsigned>(state.ShoeDeckCount) - 2u <= 6u &&
-                static_cast<unsigned>(discards) <= static_cast<unsigned>(position) &&
-                static_cast<unsigned>(position) <= static_cast<unsigned>(n);
     }
 
     void sync() {
@@ -75,8 +66,7 @@ struct Dealing {
 
     // Take a card.
     int take() {
-        if (position >= n) [[unlikely]]
-            refill();
+        if (position >= n) refill();
         return st.Shoe[++position];
     }
 
@@ -86,34 +76,18 @@ struct Dealing {
         BJ_CHECK(discards <= n);
         const int base = std::min(discards, n);
         const int count = std::clamp(last - position, 0, n - base);
-        int* to = st.DiscardTray.data() + base + 1;
         const int* from = st.Shoe.data() + position + 1;
-        if (count <= 16) {
-            // A skip holds at most 16 cards (two for each of up to eight seats): one fixed-size
-            // copy. The cards copied past the skip land beyond the tray's count, where nothing
-            // is read.
-            std::memcpy(to, from, 16 * sizeof(int));
-        } else {
-            std::memcpy(to, from, sizeof(int) * static_cast<std::size_t>(count));
-        }
+        std::copy(from, from + count, st.DiscardTray.data() + base + 1);
         discards += count;
     }
 
-    // Skip count cards (0 .. 16) into the tray: BurnEndPosition := position + count (within the
-    // shoe), the cards to the tray, position := BurnEndPosition.
+    // Skip count cards into the tray: BurnEndPosition := position + count (within the shoe), the
+    // cards to the tray, position := BurnEndPosition.
     void skip(int count) {
-        if (position + count > n) [[unlikely]]
-            refill();
+        if (position + count > n) refill();
         const int end = std::min(position + count, n);
         st.BurnEndPosition = end;
-        if (whole && static_cast<unsigned>(count) <= 16u) [[likely]] {
-            // The tray has room for every card up to the shoe's end (see `whole`), and the copy
-            // stays inside the arrays (n <= 416, 16 cards).
-            std::memcpy(st.DiscardTray.data() + discards + 1, st.Shoe.data() + position + 1, 16 * sizeof(int));
-            discards += end - position;
-        } else {
-            collect(end);
-        }
+        collect(end);
         position = end;
     }
 

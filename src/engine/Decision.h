@@ -3,49 +3,32 @@
 // cell a hand counts in. Inline, for a round decides at every card. Internal to the engine; the
 // public forms are DecidePlay and FindStrategyCell in Engine.h.
 
-#include <bit>
 #include <string>
 
 #include "engine/Engine.h"
 
-#include <emmintrin.h>
-
 namespace bj::detail {
 
-// Strategy sections: first row and number of rows, as state/StrategyLayout.h lays them out.
-inline constexpr int kSplitFirst = strategySection(kSplitSection).first;
-inline constexpr int kSplitRows = strategySection(kSplitSection).count;
-inline constexpr int kDoubleHardFirst = strategySection(kDoubleHardSection).first;
-inline constexpr int kDoubleHardRows = strategySection(kDoubleHardSection).count;
-inline constexpr int kDoubleSoftFirst = strategySection(kDoubleSoftSection).first;
-inline constexpr int kDoubleSoftRows = strategySection(kDoubleSoftSection).count;
-inline constexpr int kSoftFirst = strategySection(kSoftSection).first;
-inline constexpr int kSoftRows = strategySection(kSoftSection).count;
+// The last row of the soft section, the soft 21 a blackjack counts in.
 inline constexpr int kSoftLast = strategySection(kSoftSection).last();
-inline constexpr int kHardFirst = strategySection(kHardSection).first;
-inline constexpr int kHardRows = strategySection(kHardSection).count;
-// findRow compares two rows at a time.
-static_assert(kSplitRows % 2 == 0 && kDoubleHardRows % 2 == 0 && kDoubleSoftRows % 2 == 0 && kSoftRows % 2 == 0 &&
-              kHardRows % 2 == 0);
 
-// The first row of the section's `count` rows from `first` (10 or 20) whose key is `key`; 0 when
-// none. Keys are numbers as the file gives them, so a fractional key matches no hand. The keys are
-// compared two at a time, one bit per row, and the lowest set bit is the row.
-inline int findRow(const ProgramState& st, int first, int count, int key) {
-    const double* keys = st.StrategyRowKeys.data() + first;
-    const __m128d k = _mm_set1_pd(static_cast<double>(key));
-    unsigned mask = 0;
-    for (int i = 0; i < count; i += 2)
-        mask |= static_cast<unsigned>(_mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(keys + i), k))) << i;
-    return mask != 0 ? first + std::countr_zero(mask) : 0;
+// The first row of the section whose key is `key`; 0 when none. Keys are numbers as the file gives
+// them, so a fractional key matches no hand. The index answers for the keys play asks for; any
+// other key is compared with the section's rows.
+inline int findRow(const ProgramState& st, StrategySection section, int key) {
+    if (key >= 0 && key < StrategyRowIndex::kKeys) return st.StrategyIndex.firstRow[section][key];
+    const StrategySectionRows rows = strategySection(section);
+    for (int r = rows.first; r <= rows.last(); ++r)
+        if (st.StrategyRowKeys[r] == key) return r;
+    return 0;
 }
 
 // The letter of row r for up card `up`; '\0' when the row is shorter (then it is neither "N" nor
 // "Y": it acts in the split and double-down sections and stands in the soft and hard sections).
 inline char mark(const ProgramState& st, int r, int up) {
     const std::string& cells = st.StrategyRowCells[r];
-    const std::size_t i = static_cast<unsigned>(up) - 1u;  // up 0 or below: past any row
-    return i < cells.size() ? cells[i] : '\0';
+    if (up < 1 || static_cast<std::size_t>(up) > cells.size()) return '\0';
+    return cells[static_cast<std::size_t>(up) - 1];
 }
 
 inline void recordCell(ProgramState& st, int row, int up) {
@@ -56,31 +39,31 @@ inline void recordCell(ProgramState& st, int row, int up) {
 // The double-down row by which two cards double, 0 when they do not. With an ace, the soft row of
 // the other card decides when there is one (its "N" is final: the hard rows are not asked); else
 // the hard row of the total. A mark other than "N" doubles.
-[[gnu::always_inline]] inline int doubleDownRow(const ProgramState& st, int c1, int c2, int hard, int up) {
-    if ((c1 == 1) | (c2 == 1)) {
-        const int row = findRow(st, kDoubleSoftFirst, kDoubleSoftRows, c1 == 1 ? c2 : c1);
+inline int doubleDownRow(const ProgramState& st, int c1, int c2, int hard, int up) {
+    if (c1 == 1 || c2 == 1) {
+        const int row = findRow(st, kDoubleSoftSection, c1 == 1 ? c2 : c1);
         if (row != 0) return mark(st, row, up) == 'N' ? 0 : row;
     }
-    const int row = findRow(st, kDoubleHardFirst, kDoubleHardRows, hard);
+    const int row = findRow(st, kDoubleHardSection, hard);
     return row != 0 && mark(st, row, up) != 'N' ? row : 0;
 }
 
 // Stand or hit: a soft total above 11 by its soft row ("Y" hits, anything else stands soft), a
 // hand without one by its hard row ("Y" hits, anything else stands); no row at all hits.
-[[gnu::always_inline]] inline int standOrHit(ProgramState& st, int soft, int hard, int up) {
+inline int standOrHit(ProgramState& st, int soft, int hard, int up) {
     if (soft > 11) {
-        const int row = findRow(st, kSoftFirst, kSoftRows, soft);
+        const int row = findRow(st, kSoftSection, soft);
         if (row != 0) {
             if (mark(st, row, up) == 'Y') return kHit;
             recordCell(st, row, up);
             if (st.HandIsBlackjack != 1) {
                 st.HandStoodSoft = 1;
-                st.HandNote.append("Soft", 4);
+                st.HandNote = "Soft";
             }
             return kStand;
         }
     }
-    const int row = findRow(st, kHardFirst, kHardRows, hard);
+    const int row = findRow(st, kHardSection, hard);
     if (row != 0 && mark(st, row, up) != 'Y') {
         recordCell(st, row, up);
         return kStand;
@@ -89,9 +72,9 @@ inline void recordCell(ProgramState& st, int row, int up) {
 }
 
 // DecidePlay (see Engine.h).
-[[gnu::always_inline]] inline int decidePlay(ProgramState& st) {
+inline int decidePlay(ProgramState& st) {
     // HandNote says how the hand was played: "Double Down", "Soft" (a soft stand) or nothing.
-    if (!st.HandNote.empty()) st.HandNote.clear();
+    st.HandNote.clear();
     const int up = st.DealerCards[2];
     const int h = st.CurrentHand;
     const int soft = st.SoftTotal;
@@ -109,18 +92,18 @@ inline void recordCell(ProgramState& st, int row, int up) {
             recordCell(st, kSoftLast, up);
             return kStand;
         }
-        // A pair splits below the split limit unless its split row says "N".
-        if (c1 == c2 && hands != st.SplitsAllowed && hands != kMaxHands) {
-            const int row = findRow(st, kSplitFirst, kSplitRows, c1);
+        // A pair splits within the split limit unless its split row says "N".
+        if (c1 == c2 && SplitAllowed(st, PlayWindow::Simulation)) {
+            const int row = findRow(st, kSplitSection, c1);
             if (row != 0 && mark(st, row, up) != 'N') {
-                if (c1 == 1) st.AcesSplit = 1;
+                MarkSplitAces(st);
                 return kSplit;
             }
         }
         if (twoCards) {
             if (const int row = doubleDownRow(st, c1, c2, hard, up); row != 0) {
                 recordCell(st, row, up);
-                st.HandNote.append("Double Down", 11);
+                st.HandNote = "Double Down";
                 st.HandDoubled = 1;
                 return kDoubleDown;
             }

@@ -77,6 +77,10 @@ inline constexpr std::string_view kPushText = "Push";
 inline constexpr int kMaxHands = 15;      // player hands of a round
 inline constexpr int kMaxCards = 15;      // cards of one hand (player or dealer)
 
+// SeventeenRule, the dealer's stop rule.
+inline constexpr int kSoftSeventeen = 0;  // stands on soft 17
+inline constexpr int kHardSeventeen = 1;  // draws to soft 17
+
 // ---- What the engine asks of the window -------------------------------------------------------
 
 // The table of the play window that asked. The window draws from ProgramState (the same record
@@ -201,6 +205,10 @@ void ComputeHandTotals(ProgramState& st, int side, int count);
 // (two cards of soft 21, no split) stands whatever the table says, in the cell of row 50.
 int DecidePlay(ProgramState& st);
 
+// Indexes the strategy table's keys for DecidePlay and FindStrategyCell; every change of
+// StrategyRowKeys is followed by it (the loaders, a recall of "inter.dat", ResetRun).
+void IndexStrategyRows(ProgramState& st);
+
 // The interactive window's lookup of the strategy cell a standing hand falls into (after
 // ComputeHandTotals for it): clears HandNote and records the cell; reads no mark.
 void FindStrategyCell(ProgramState& st);
@@ -229,12 +237,27 @@ void DealOpeningCards(ProgramState& st, EngineContext& ctx);
 // A hand's draw: PlayerCardCount + 1 and a card there for the current hand. Returns its value.
 int DrawPlayerCard(ProgramState& st, EngineContext& ctx);
 
-// The interactive table's split of the current hand, refused (false, nothing changes) when
-// HandsInPlay has reached SplitsAllowed (below 11) or 15 hands: HandWasSplit := 1, SplitHands and
-// HandsInPlay + 1; the new hand (the last) gets the current hand's second card with its faces,
-// that card's totals and a card count of 1; PlayerCardCount := 1, so the current hand's next draw
-// is its new second card. (The simulation's strategy proposes a split only below its limits.)
+// The turn's limits, one rule for both play windows.
+// A hand of kMaxCards takes no more: the simulation's hand then stands, the interactive table's
+// Hit and Double Down do nothing.
+bool HandTakesCard(const ProgramState& st);
+// The current hand's play is over (after its totals): it has doubled down and drawn its one card,
+// it is a hand of split aces, which takes one card, or it has busted.
+bool HandStands(const ProgramState& st);
+// Whether the current round may split once more. SplitsAllowed counts the hands a round may hold;
+// "Unlimited" (kUnlimitedSplits) lets the simulation's strategy reach 11 hands and the
+// interactive table 15; no round holds more than 15 hands.
+bool SplitAllowed(const ProgramState& st, PlayWindow window);
+
+// The interactive table's split of the current hand, refused (false, nothing changes) unless
+// SplitAllowed: HandWasSplit := 1, SplitHands and HandsInPlay + 1; the new hand (the last) gets the
+// current hand's second card with its faces, that card's totals and a card count of 1;
+// PlayerCardCount := 1, so the current hand's next draw is its new second card.
 bool SplitHand(ProgramState& st);
+
+// Split aces take one card each: when the current hand's first card is an ace, AcesSplit := 1
+// and the hand stands (true). Both windows mark a split of aces so.
+bool MarkSplitAces(ProgramState& st);
 
 // The next split hand: its blackjack, doubled and soft-stand flags cleared, CurrentHand + 1,
 // PlayerCardCount := 1 (its next draw is its second card).
@@ -252,8 +275,23 @@ void StoreHand(ProgramState& st);
 void StartPlayersTurn(ProgramState& st, EngineContext& ctx);
 
 // The interactive table's Hit: a hand's draw, the hand shown (action 3), its totals and card
-// count stored, HandBusted := 1 when it passed 21 (else 0), the percent of the shoe used.
-void Hit(ProgramState& st, EngineContext& ctx);
+// count stored, HandBusted := 1 when it passed 21 (else 0), the percent of the shoe used. Returns
+// HandStands: then the window runs Stay. (The caller first asks HandTakesCard.)
+bool Hit(ProgramState& st, EngineContext& ctx);
+
+// The interactive table's Double Down: HandDoubled := 1, HandNote := "DD", then Hit, after which
+// the hand stands (true).
+bool DoubleDown(ProgramState& st, EngineContext& ctx);
+
+// What plays after a Stay.
+enum class NextToPlay { SplitHand, Dealer };
+
+// The interactive table's Stay: the current hand stored with its totals, and with the strategy
+// cell it falls into unless it busted. Then, after a split that was not of aces, the next split
+// hand becomes current (flags and HandNote cleared, ActiveHand := it) and NextToPlay::SplitHand
+// is returned: the window shows that hand and Hits for its second card. Otherwise the second of
+// split aces takes its one card and is stored, and the dealer plays (NextToPlay::Dealer).
+NextToPlay Stay(ProgramState& st, EngineContext& ctx);
 
 // The dealer's stop rule on HardTotal and SoftTotal: he stands on hard 17 or more and on soft 17
 // (rule 0, "Soft 17", and any rule other than 1) or soft 18 (rule 1, "Hard 17") or more.

@@ -9,8 +9,7 @@ namespace bj::detail {
 // HardTotal and SoftTotal of a hand of hard total `hard`, holding an ace or not.
 inline void setTotals(ProgramState& st, int hard, bool ace) {
     st.HardTotal = hard;
-    const int soft = (hard + 10) * static_cast<int>(ace);
-    st.SoftTotal = soft > 21 ? 0 : soft;
+    st.SoftTotal = ace && hard + 10 <= 21 ? hard + 10 : 0;
 }
 
 // The running totals of a hand as its cards come: a round adds each card once instead of adding
@@ -20,11 +19,11 @@ struct Count {
     bool ace = false;
     void add(int v) {
         hard += v;
-        ace |= v == 1;
+        if (v == 1) ace = true;
     }
     void set(int a, int b) {
         hard = a + b;
-        ace = (a == 1) | (b == 1);
+        ace = a == 1 || b == 1;
     }
 };
 

@@ -77,6 +77,7 @@ void ResetRun(ProgramState& st, EngineContext& ctx) {
     }
 
     clearRunStatistics(st);
+    IndexStrategyRows(st);
 }
 
 bool LimitReached(const ProgramState& st) {
@@ -86,21 +87,16 @@ bool LimitReached(const ProgramState& st) {
 
 namespace {
 
-inline bool reshuffleDue(const ProgramState& st) { return st.ShoeDeckCount < 4 || st.ShoePosition > st.CutCardPosition; }
+bool reshuffleDue(const ProgramState& st) { return st.ShoeDeckCount < 4 || st.ShoePosition > st.CutCardPosition; }
 
-// The reshuffle itself (most rounds end without one).
-[[gnu::noinline]] void reshuffle(ProgramState& st, EngineContext& ctx);
-
-[[gnu::noinline]] void showLimitsReached(EngineContext& ctx) { ctx.simulation->ShowLimitsReached(); }
+void reshuffle(ProgramState& st, EngineContext& ctx);
 
 }  // namespace
 
 bool CheckLimitsAndReshuffle(ProgramState& st, EngineContext& ctx) {
     const bool limit = LimitReached(st);
-    if (limit && ctx.simulation) [[unlikely]]
-        showLimitsReached(ctx);
-    if (reshuffleDue(st)) [[unlikely]]
-        reshuffle(st, ctx);
+    if (limit && ctx.simulation) ctx.simulation->ShowLimitsReached();
+    if (reshuffleDue(st)) reshuffle(st, ctx);
     return limit;
 }
 

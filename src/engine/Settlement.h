@@ -16,30 +16,17 @@ namespace bj::detail {
 
 inline int bestTotal(int hard, int soft) { return soft != 0 ? soft : hard; }
 
-// c ? a : b, for the compiler to do without a branch where it can.
-template <class T>
-inline T pick(bool c, T a, T b) { return c ? a : b; }
-
 // A histogram bar, 1 .. 10 (10 and more).
 inline int bar(std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, 0, 10)); }
-
-// One of the outcome texts. Cleared and appended as a literal: the same text as an assignment,
-// copied without the general assignment's overlap and length checks.
-template <std::size_t N>
-inline void setText(std::string& s, const char (&text)[N]) {
-    s.clear();
-    s.append(text, N - 1);
-}
 
 // The recorded strategy cell's counts; a cell outside the table (none recorded yet is row 0,
 // card 0, which exists and no window shows) counts nowhere.
 inline void countInCell(ProgramState& st, bool won) {
     const auto row = st.StrategyCellRow, up = st.StrategyCellUpCard;
     BJ_CHECK(row >= 0 && row <= kStrategyRows && up >= 0 && up <= 10);
-    if (row < 0 || row > kStrategyRows || up < 0 || up > 10) [[unlikely]]
-        return;
+    if (row < 0 || row > kStrategyRows || up < 0 || up > 10) return;
     ++st.StrategyCellHands[up][row];
-    st.StrategyCellWins[up][row] += won;
+    if (won) ++st.StrategyCellWins[up][row];
 }
 
 // The money and runs of one hand that is not a push (SettledHandResult kLoss or anything else,
@@ -131,20 +118,20 @@ inline int judgeHand(ProgramState& st, int h, int dealerHard, int dealerBest, in
     std::string& text = st.HandOutcomeTexts[h];
     int result = kLoss;
     if (blackjack == 1 && dealerBlackjack != 1 && splitHands == 1) {
-        setText(text, "Hand Wins");
+        text = kHandWins;
         result = kWin;
         ++st.HandWins;
         ++st.TotalWins;
         countInCell(st, true);
     } else if (dealerBlackjack == 1 && blackjack != 1) {
-        setText(text, "Dealer Wins");
+        text = kDealerWins;
         ++st.DealerWins;
         countInCell(st, false);
     } else if (hard > 21) {
-        setText(text, "Hand Busts");
+        text = kHandBusts;
         ++st.HandBusts;
     } else if (dealerHard > 21) {
-        setText(text, "Dealer Busts");
+        text = kDealerBusts;
         result = kWin;
         ++st.DealerBusts;
         ++st.TotalWins;
@@ -152,17 +139,17 @@ inline int judgeHand(ProgramState& st, int h, int dealerHard, int dealerBest, in
     } else {
         const int best = bestTotal(hard, soft);
         if (best > dealerBest) {
-            setText(text, "Hand Wins");
+            text = kHandWins;
             result = kWin;
             ++st.HandWins;
             ++st.TotalWins;
             countInCell(st, true);
         } else if (best == dealerBest) {
-            setText(text, "Push");
+            text = kPushText;
             result = kPush;
             ++st.Pushes;
         } else {
-            setText(text, "Dealer Wins");
+            text = kDealerWins;
             ++st.DealerWins;
             countInCell(st, false);
         }
@@ -172,18 +159,18 @@ inline int judgeHand(ProgramState& st, int h, int dealerHard, int dealerBest, in
     return result;
 }
 
-// The soft-stand and double-down counts of a judged hand.
+// The soft-stand and double-down counts of a judged hand: every hand but a push, and its wins.
 inline void countHandKinds(ProgramState& st, int result, bool doubled) {
-    // Most hands are neither.
-    if (!doubled && st.HandStoodSoft != 1) return;
-    const bool decided = result != kPush;
+    if (result == kPush) return;
     const bool won = result == kWin;
-    const bool softStand = st.HandStoodSoft == 1 && decided;
-    st.SoftStandHands += softStand;
-    st.SoftStandWins += softStand & won;
-    const bool doubledDecided = doubled && decided;
-    st.DoubleDownHands += doubledDecided;
-    st.DoubleDownWins += doubledDecided & won;
+    if (st.HandStoodSoft == 1) {
+        ++st.SoftStandHands;
+        if (won) ++st.SoftStandWins;
+    }
+    if (doubled) {
+        ++st.DoubleDownHands;
+        if (won) ++st.DoubleDownWins;
+    }
 }
 
 // The dealer's hand as every player hand is judged against it (his totals must be the last
@@ -195,39 +182,15 @@ struct DealerHand {
           splitHands(st.SplitHands) {}
 };
 
-// Judges hand h with its counts; `show` asks the display for its outcome. Returns the result.
-inline int judgeAndCount(ProgramState& st, int h, const DealerHand& d, TableDisplay& display, bool show) {
-    const bool doubled = st.HandDoubledFlags[h] == 1;
-    const int result = judgeHand(st, h, d.hard, d.best, d.blackjack, d.splitHands);
-    if (show) display.UpdateTableDisplay(kShowOutcome);
-    countHandKinds(st, result, doubled);
-    return result;
-}
-
 // DetermineOutcomes (see Engine.h); `show` asks the display for each outcome.
 inline void determineOutcomes(ProgramState& st, TableDisplay& display, bool show) {
     const DealerHand d(st);
-    for (int h = 1; h <= st.HandsInPlay; ++h) judgeAndCount(st, h, d, display, show);
-}
-
-// The end of every round: DetermineOutcomes then SettleHands, in one walk over the hands (a
-// hand's money depends only on its own result). The state left is the two walks' state.
-template <bool show>
-inline void judgeAndSettle(ProgramState& st, TableDisplay& display) {
-    const DealerHand d(st);
-    const double bet = st.CurrentBet;
-    const int hands = st.HandsInPlay;
-    const int last = lastSettledHand(st);
-    for (int h = 1; h <= hands; ++h) {
-        const int result = judgeAndCount(st, h, d, display, show);
-        if (h > last) continue;
-        // Judging left the hand's other settled fields as its settlement does.
-        st.HandDoubled = st.HandDoubledFlags[h];
-        if (result != kPush) settleDecided(st, bet, result == kLoss);
+    for (int h = 1; h <= st.HandsInPlay; ++h) {
+        const bool doubled = st.HandDoubledFlags[h] == 1;
+        const int result = judgeHand(st, h, d.hard, d.best, d.blackjack, d.splitHands);
+        if (show) display.UpdateTableDisplay(kShowOutcome);
+        countHandKinds(st, result, doubled);
     }
-    // The fields of the last hand settled, when hands after it were judged.
-    if (last >= 1 && last < hands) [[unlikely]]
-        loadSettledHand(st, last);
 }
 
 }  // namespace bj::detail

@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "engine/Dealing.h"
-
-#include <emmintrin.h>
 
 namespace bj {
 
@@ -16,70 +13,18 @@ namespace {
 
 using detail::drawBelow;
 
-inline int r5(Random& rng) { return drawBelow(rng, 5); }
+int r5(Random& rng) { return drawBelow(rng, 5); }
 
-// Copies n cards in blocks of four: up to three cards past the end are read and written too.
-// The riffle's packets are short and many, and its buffers have room behind every packet, so this
-// saves a library call per packet.
-inline void copyInBlocks(int* to, const int* from, int n) {
-    for (int i = 0; i < n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
-}
-
-// Reverses cards a[0 .. n-1] (n a multiple of 4, as every shoe is), four at a time from both ends.
-inline void reverseCards(int* a, int n) {
-    int* lo = a;
-    int* hi = a + n - 4;
-    // Two blocks from each end at a time while four distinct blocks remain, then one.
-    for (; lo + 12 <= hi; lo += 8, hi -= 8) {
-        const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo));
-        const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo + 4));
-        const __m128i y0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi));
-        const __m128i y1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi - 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo), _mm_shuffle_epi32(y0, 0x1B));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo + 4), _mm_shuffle_epi32(y1, 0x1B));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(hi), _mm_shuffle_epi32(x0, 0x1B));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(hi - 4), _mm_shuffle_epi32(x1, 0x1B));
-    }
-    for (; lo + 4 <= hi; lo += 4, hi -= 4) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo), _mm_shuffle_epi32(y, 0x1B));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(hi), _mm_shuffle_epi32(x, 0x1B));
-    }
-    if (lo == hi)  // a middle block of four: reversed in place
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo),
-                         _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo)), 0x1B));
-}
-
-// Riffles packet p (first) with packet q into out, one card of each in turn; returns the count.
-// Works in blocks of four (see copyInBlocks): out needs room for six cards past the packet.
-inline int riffle(const int* p, int np, const int* q, int nq, int* out) {
+// Riffles packet p (first) with packet q into out, one card of each in turn, then the rest of the
+// longer packet; returns the count.
+int riffle(const int* p, int np, const int* q, int nq, int* out) {
     const int common = std::min(np, nq);
-    // Blocks of four pairs, two at a time, then the last one.
-    int i = 0;
-    for (; i + 4 < common; i += 8) {
-        const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
-        const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 4));
-        const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(a0, b0));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(a0, b0));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 8), _mm_unpacklo_epi32(a1, b1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 12), _mm_unpackhi_epi32(a1, b1));
+    for (int i = 0; i < common; ++i) {
+        *out++ = p[i];
+        *out++ = q[i];
     }
-    if (i < common) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(a, b));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4), _mm_unpackhi_epi32(a, b));
-    }
-    // The rest of the longer packet follows (over the cards written past the pairs).
-    const int c = 2 * common;
-    if (np > common)
-        copyInBlocks(out + c, p + common, np - common);
-    else if (nq > common)
-        copyInBlocks(out + c, q + common, nq - common);
+    out = std::copy(p + common, p + np, out);
+    std::copy(q + common, q + nq, out);
     return np + nq;
 }
 
@@ -118,11 +63,9 @@ int drawCut(ProgramState& st, Random& rng, int decks) {
 void finalCut(ProgramState& st, Random& rng, int decks, const int* built) {
     const int n = 52 * decks;
     const int c = drawCut(st, rng, decks);
-    int* shoe = st.Shoe.data();
     // Old positions c .. n, then 1 .. c - 1.
-    const int tail = n - c + 1;
-    std::memcpy(shoe + 1, built + c, sizeof(int) * static_cast<std::size_t>(tail));
-    std::memcpy(shoe + 1 + tail, built + 1, sizeof(int) * static_cast<std::size_t>(c - 1));
+    int* const after = std::copy(built + c, built + n + 1, st.Shoe.data() + 1);
+    std::copy(built + 1, built + c, after);
 }
 
 void newShoe(ProgramState& st, Random& rng, int decks) {
@@ -208,14 +151,13 @@ void riffleByPackets(ProgramState& st, const RifflePackets& r, int n, int c) {
         filled += count;
         if (count <= 0) return;
         const int before = std::clamp(c - b, 0, count);  // cards that land at the shoe's end
-        if (before > 0) std::memcpy(shoe + b + n - c + 1, from, sizeof(int) * static_cast<std::size_t>(before));
-        if (count > before)
-            std::memcpy(shoe + b + before - c + 1, from + before, sizeof(int) * static_cast<std::size_t>(count - before));
+        std::copy(from, from + before, shoe + b + n - c + 1);
+        std::copy(from + before, from + count, shoe + b + before - c + 1);
     };
 
     int* tray = st.DiscardTray.data();
     // Turn the tray over: the last card collected comes first.
-    reverseCards(tray + 1, n);
+    std::reverse(tray + 1, tray + 1 + n);
 
     // Riffled packets go alternately to the two scratch areas, so the stub (the front of the
     // last packet) stays where it is while the next packet is riffled.
@@ -277,7 +219,7 @@ Random detail::refillFromTray(ProgramState& st, Random rng) {
     const int left = n - position;
     const int table = position - tray;
     int* shoe = st.Shoe.data();
-    std::memmove(shoe + table + 1, shoe + position + 1, sizeof(int) * static_cast<std::size_t>(left));
+    std::copy(shoe + position + 1, shoe + n + 1, shoe + table + 1);
     int* slots = shoe + table + left;  // slots[1 .. tray] are shoe positions n - tray + 1 .. n
     std::fill(slots + 1, slots + 1 + tray, 0);
     placeAtRandom(rng, st.DiscardTray.data() + 1, tray, slots);

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "control/ControlFiles.h"
+#include "engine/Engine.h"
 #include "state/Files.h"
 #include "state/TextLayout.h"
 
@@ -146,6 +147,7 @@ bool readInteractiveData(std::string_view data, ProgramState& st) {
     }
     if (!in.ok() || !interactiveDataInRange(*staged)) return false;
     st = *staged;
+    IndexStrategyRows(st);
     return true;
 }
 

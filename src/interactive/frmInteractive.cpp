@@ -50,13 +50,6 @@ std::string readPlayFiles(ProgramState& st) {
     return {};
 }
 
-// Stores the current hand as it stands, with the strategy cell it falls into unless it busted.
-void storeStandingHand(ProgramState& st) {
-    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
-    StoreHand(st);
-    if (st.HandBusted != 1) FindStrategyCell(st);
-}
-
 }  // namespace
 
 // The engine's view of this window: its table, and the clock for the interactive reseeds.
@@ -314,20 +307,21 @@ void frmInteractive::comDeal_Click() {
 
 void frmInteractive::comHit_Click() {
     ProgramState& st = state();
-    // A hand of 15 cards holds no more: Hit does nothing for it.
-    if (st.PlayerCardCount >= kMaxCards) return;
+    if (!HandTakesCard(st)) return;
     txtHandCount.setVisible(false);
-    Hit(st, engine_->ctx);
-    setSplitByPair();
-    if (st.HandBusted == 1 || st.HandDoubled == 1) comStay_Click();
+    afterCard(Hit(st, engine_->ctx));
 }
 
 void frmInteractive::comDD_Click() {
     ProgramState& st = state();
-    if (st.PlayerCardCount >= kMaxCards) return;
-    st.HandDoubled = 1;
-    st.HandNote = "DD";
-    comHit_Click();
+    if (!HandTakesCard(st)) return;
+    txtHandCount.setVisible(false);
+    afterCard(DoubleDown(st, engine_->ctx));
+}
+
+void frmInteractive::afterCard(bool handStands) {
+    setSplitByPair();
+    if (handStands) comStay_Click();
 }
 
 void frmInteractive::comSplit_Click() {
@@ -339,35 +333,19 @@ void frmInteractive::comSplit_Click() {
     lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
     lblHandSplit.setVisible(true);
     scrHandSplit.setVisible(true);
-    if (st.HandCards[1][st.CurrentHand] == 1) {
-        st.AcesSplit = 1;
-        comStay_Click();
-    }
+    if (MarkSplitAces(st)) comStay_Click();
 }
 
 void frmInteractive::comStay_Click() {
     ProgramState& st = state();
-    storeStandingHand(st);
-
-    if (st.CurrentHand < st.HandsInPlay && st.AcesSplit == 0 && st.HandWasSplit == 1) {
-        NextSplitHand(st);
-        st.HandNote.clear();
+    if (Stay(st, engine_->ctx) == NextToPlay::SplitHand) {
         lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
         for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
-        st.ActiveHand = st.CurrentHand;
         scrHandSplit.setValue(st.CurrentHand);  // the browser shows the hand's single card
-        comHit_Click();
+        comHit_Click();                         // and its second card
         setSplitByPair();
         return;  // the user plays this hand
     }
-
-    // Split aces: the second ace takes its one card too.
-    if (st.AcesSplit == 1 && st.CurrentHand < st.HandsInPlay) {
-        NextSplitHand(st);
-        comHit_Click();
-        storeStandingHand(st);
-    }
-
     PlayDealersTurn(st, engine_->ctx);
     EndRound();
 }

@@ -77,6 +77,8 @@ private:
     void showPercentOfShoeUsed();
     // comSplit is on when the current hand holds exactly two cards of equal value.
     void setSplitByPair();
+    // After Hit's or Double Down's card: comSplit by the pair, and Stay when the hand stands.
+    void afterCard(bool handStands);
 
     struct EngineSide;
     std::unique_ptr<EngineSide> engine_;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/StrategyLayout.h"
+#include "state/StrategyIndex.h"
 
 namespace bj {
 
@@ -253,7 +253,10 @@ BJ_PROGRAM_STATE_FIELDS(BJ_DECLARE_GROUP, BJ_DECLARE_FIELD, BJ_DECLARE_END)
 // The one program-wide record. Each group is a sub-record; ProgramState derives from all twelve so
 // that every field is reached by its own name (state.HandCards[k][h]) while the groups stay whole.
 struct ProgramState : WindowState, ControlFileNames, FileSelection, CasinoRules, StrategyTable, ScenarioSettings,
-                      BettingState, Bankroll, ShoeState, RoundState, SimulationStatistics, StrategyStatistics {};
+                      BettingState, Bankroll, ShoeState, RoundState, SimulationStatistics, StrategyStatistics {
+    // Derived from StrategyRowKeys, not a field: see StrategyRowIndex.
+    StrategyRowIndex StrategyIndex;
+};
 
 // SplitsAllowed (SplitLimit) 1..10 is the most hands a round may reach by splitting; this value
 // is "Unlimited".

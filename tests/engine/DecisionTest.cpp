@@ -44,6 +44,7 @@ void setStrategy(bj::ProgramState& st, const std::vector<Change>& changes) {
         if (ch.cells) st.StrategyRowCells[ch.row] = ch.cells;
         if (ch.key >= 0) st.StrategyRowKeys[ch.row] = ch.key;
     }
+    bj::IndexStrategyRows(st);  // as the loaders do after setting the keys
 }
 
 struct DecideCase {
@@ -160,6 +161,7 @@ TEST(FindStrategyCell, DescribesTheHandAtTheEndOfItsPlay) {
         bj::ProgramState st;
         bjtest::setDefaultStrategy(st);
         if (c.blackjack) st.StrategyRowKeys[50] = 99;  // no key comparison for a blackjack
+        bj::IndexStrategyRows(st);
         setHand(st, c.cards, 4);
         st.DealerCards[2] = 3;
         st.HandDoubled = c.doubled;
@@ -184,3 +186,29 @@ TEST(FindStrategyCell, DescribesTheHandAtTheEndOfItsPlay) {
 }
 
 }  // namespace
+
+// The rows are found through an index of their keys: it follows every change of the keys, takes
+// the first of two equal keys, skips fractional ones and still finds a key beyond its range.
+TEST(FindStrategyCell, FollowsTheKeysAsIndexed) {
+    struct Case { const char* name; std::vector<std::pair<int, double>> keys; std::vector<int> cards; int row; };
+    const Case cases[] = {
+        {"the default hard 19", {}, {10, 9}, 68},
+        {"a key moved to another row", {{68, 99}, {55, 19}}, {10, 9}, 55},
+        {"the first of two equal keys", {{60, 19}}, {10, 9}, 60},
+        {"a fractional key matches no hand", {{68, 19.5}}, {10, 9}, -1},
+        {"a key beyond the index", {{70, 40}}, {10, 10, 10, 10}, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bj::ProgramState st;
+        bjtest::setDefaultStrategy(st);
+        for (const auto& [row, key] : c.keys) st.StrategyRowKeys[row] = key;
+        bj::IndexStrategyRows(st);
+        setHand(st, c.cards, 4);
+        st.DealerCards[2] = 3;
+        st.StrategyCellRow = -1;
+        bj::ComputeHandTotals(st, bj::kPlayerSide, st.PlayerCardCount);
+        bj::FindStrategyCell(st);
+        EXPECT_EQ(st.StrategyCellRow, c.row);
+    }
+}

@@ -21,6 +21,7 @@ inline void setDefaultStrategy(bj::ProgramState& st) {
     for (int k = 1; k <= 10; ++k) set(30 + k, k, false);                   // double soft: none
     for (int t = 12; t <= 21; ++t) set(29 + t, t, t <= 17);                // soft: hit to 17
     for (int t = 2; t <= 21; ++t) set(49 + t, t, t <= 16);                 // hard: hit to 16
+    bj::IndexStrategyRows(st);
 }
 
 // The default scenario's values as the run's loader derives them (all three progressions on).

@@ -92,6 +92,7 @@ TEST(PlayRound, BlackjackStandsWhateverItsRowSays) {
         Table t(2);
         t.st.StrategyRowCells[50] = "YYYYYYYYYY";
         if (withoutSoftRow) t.st.StrategyRowKeys[50] = 99;
+        bj::IndexStrategyRows(t.st);
         bjtest::stackShoe(t.st, 2, {1, 10, 10, 7, 5});
         bj::PlayRound(t.st, t.ctx);
         EXPECT_EQ(t.st.HandCardCounts[1], 2);
@@ -307,3 +308,22 @@ TEST(RoundSteps, OpeningDealSkipsByWindow) {
 }
 
 }  // namespace
+
+// One split limit, in its two forms: "Unlimited" is 11 hands for the simulation's strategy and 15
+// at the interactive table, and a limit no loader lets through keeps what each form did with it.
+TEST(RoundSteps, SplitLimitByWindow) {
+    struct Case { int splitsAllowed, hands; bool simulation, interactive; };
+    const Case cases[] = {
+        {1, 1, false, false}, {4, 3, true, true},    {4, 4, false, false},   {10, 9, true, true},
+        {11, 10, true, true}, {11, 11, false, true}, {11, 14, false, true},  {11, 15, false, false},
+        {12, 12, false, true}, {20, 14, true, true},  {0, 1, true, false},    {-3, 14, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.splitsAllowed) + ", hands " + std::to_string(c.hands));
+        bj::ProgramState st;
+        st.SplitsAllowed = c.splitsAllowed;
+        st.HandsInPlay = c.hands;
+        EXPECT_EQ(bj::SplitAllowed(st, bj::PlayWindow::Simulation), c.simulation);
+        EXPECT_EQ(bj::SplitAllowed(st, bj::PlayWindow::Interactive), c.interactive);
+    }
+}
