@@ -9,7 +9,8 @@ namespace bj::detail {
 // HardTotal and SoftTotal of a hand of hard total `hard`, holding an ace or not.
 inline void setTotals(ProgramState& st, int hard, bool ace) {
     st.HardTotal = hard;
-    st.SoftTotal = ace && hard + 10 <= 21 ? hard + 10 : 0;
+    const int soft = ace ? hard + 10 : 0;
+    st.SoftTotal = soft > 21 ? 0 : soft;
 }
 
 // The running totals of a hand as its cards come: a round adds each card once instead of adding
@@ -19,11 +20,12 @@ struct Count {
     bool ace = false;
     void add(int v) {
         hard += v;
-        if (v == 1) ace = true;
+        ace |= v == 1;
     }
     void set(int a, int b) {
-        hard = a + b;
-        ace = a == 1 || b == 1;
+        *this = Count{};
+        add(a);
+        add(b);
     }
 };
 
