@@ -9,6 +9,7 @@
 #include "control/ControlFiles.h"
 #include "engine/Engine.h"
 #include "state/Files.h"
+#include "state/StrategyLayout.h"
 #include "state/TextLayout.h"
 
 namespace bj {
@@ -92,11 +93,12 @@ bool interactiveDataInRange(const ProgramState& st) {
     if (!within(st.ShoePosition, 0, shoeCards) || !within(st.BurnEndPosition, 0, shoeCards) ||
         !within(st.DiscardCount, 0, st.ShoePosition))
         return false;
-    for (int handOrCount : {st.CurrentHand, st.HandsInPlay, st.ActiveHand, st.SplitHands, st.PlayerCardCount,
-                            st.DealerCardCount, st.HandCardCounts[15]})
-        if (!within(handOrCount, 0, 15)) return false;
-    if (!within(st.StrategyCellRow, 0, 70) || !within(st.StrategyCellUpCard, 0, 10)) return false;
-    if (!within(st.EditedStrategySection, 0, 5)) return false;
+    for (int hand : {st.CurrentHand, st.HandsInPlay, st.ActiveHand, st.SplitHands})
+        if (!within(hand, 0, kMaxHands)) return false;
+    for (int cards : {st.PlayerCardCount, st.DealerCardCount, st.HandCardCounts[kMaxHands]})
+        if (!within(cards, 0, kMaxCards)) return false;
+    if (!within(st.StrategyCellRow, 0, kStrategyRows) || !within(st.StrategyCellUpCard, 0, 10)) return false;
+    if (!within(st.EditedStrategySection, 0, kStrategySections)) return false;
     // The next deal plays this bet: it must be an amount a scenario could hold.
     if (!(st.CurrentBet >= 0 && st.CurrentBet <= kMaxScenarioMoney)) return false;
     // The scenario editor's boxes, -1 for none.
