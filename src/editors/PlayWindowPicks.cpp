@@ -89,7 +89,7 @@ CasinoPlayPick PickCasinoFileForPlay(tk::Application& app) {
     result.baseName = pickThrough<frmCasino>(
         app, [&unreadable](frmCasino& w) { unreadable = w.SelectCasinoFile(); }, &ProgramState::CasinoFileSelected,
         &ProgramState::SelectedCasinoFile);
-    if (unreadable) result.message = "Could not read " + printableName(*unreadable);
+    if (unreadable) result.message = couldNotRead(*unreadable);
     return result;
 }
 

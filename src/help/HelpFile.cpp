@@ -21,7 +21,7 @@ std::string lookUpTopic(ProgramState& state) {
     const HelpRecord head = file.read(1);
     state.HelpIndexFirstRecord = head.first;
     state.HelpIndexLastRecord = head.last;
-    if (file.unreadable()) return std::string("Could not read ") + kHelpFileName;
+    if (file.unreadable()) return couldNotRead(kHelpFileName);
 
     // The first index record is compared even when the range is empty. Record numbers are 16-bit,
     // so the loop ends.

@@ -120,8 +120,7 @@ void frmInteractive::setSplitByPair() {
 
 void frmInteractive::showCannotRead(const std::string& fileName) {
     comDeal.setEnabled(false);
-    lblSplit.setCaption("Could not read " + printableName(fileName));
-    lblSplit.setVisible(true);
+    showStatus(couldNotRead(fileName));
 }
 
 bool frmInteractive::StartPlay() {
@@ -200,12 +199,10 @@ void frmInteractive::SelectCasino() {
     // Said after the restart, which clears the status line. The pick's failure is what the user
     // just did, so it stands over a restart's own message.
     if (!pick.message.empty()) {
-        lblSplit.setCaption(pick.message);
-        lblSplit.setVisible(true);
+        showStatus(pick.message);
     }
     if (!written) {
-        lblSplit.setCaption("Could not write " + std::string(kRegistryFileName));
-        lblSplit.setVisible(true);
+        showStatus("Could not write " + std::string(kRegistryFileName));
     }
 }
 
@@ -232,8 +229,7 @@ void frmInteractive::HScroll1_Change() {
 }
 
 void frmInteractive::SaveData_Click() {
-    lblSplit.setCaption(SaveInteractiveData(state()) ? "Interactive Data Saved" : "Interactive Data Not Saved");
-    lblSplit.setVisible(true);
+    showStatus(SaveInteractiveData(state()) ? "Interactive Data Saved" : "Interactive Data Not Saved");
 }
 
 namespace {
@@ -255,8 +251,7 @@ void frmInteractive::RecallData_Click() {
     const int shoeDecks = st.ShoeDeckCount;
     const bool inPlay = tableInPlay(*this);
     if (!RecallInteractiveData(st)) {
-        lblSplit.setCaption("No Interactive Data Found");
-        lblSplit.setVisible(true);
+        showStatus("No Interactive Data Found");
         return;
     }
     // Nor are the round's cards: a round in progress ends unsettled and the table is between
@@ -269,8 +264,7 @@ void frmInteractive::RecallData_Click() {
     showMoneyAfterRound();
     draw(kShowCurrentMoney);
     showPercentOfShoeUsed();
-    lblSplit.setCaption("Interactive Data Recalled");
-    lblSplit.setVisible(true);
+    showStatus("Interactive Data Recalled");
 }
 
 void frmInteractive::InteractivePrimaryHelp_Click() { showHelp("#Interactive#"); }
@@ -327,8 +321,7 @@ void frmInteractive::afterCard(bool handStands) {
 void frmInteractive::comSplit_Click() {
     ProgramState& st = state();
     if (!SplitHand(st)) return;  // refused at the casino's limit, silently
-    lblSplit.setCaption(formatNumber(st.SplitHands, "0") + " hand split");
-    lblSplit.setVisible(true);
+    showStatus(formatNumber(st.SplitHands, "0") + " hand split");
     comHit_Click();  // the current hand's new second card
     lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
     lblHandSplit.setVisible(true);

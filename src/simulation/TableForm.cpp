@@ -279,6 +279,11 @@ bool TableForm::showBrowsedHand() {
     return true;
 }
 
+void TableForm::showStatus(const std::string& text) {
+    lblSplit.setCaption(text);
+    lblSplit.setVisible(true);
+}
+
 void TableForm::hideRoundOutputs() {
     lblSplit.setVisible(false);
     txtEvaluation.setVisible(false);

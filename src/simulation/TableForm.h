@@ -5,6 +5,7 @@
 // them with made().
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "simulation/TableDisplay.h"
@@ -37,6 +38,8 @@ protected:
     void layOutCurrentAcumCaption(tk::Label& caption);
     // Hides the round's outputs: the split message, the outcome, both counts and the hand browser.
     void hideRoundOutputs();
+    // The status line lblSplit shows text and is made visible.
+    void showStatus(const std::string& text);
     // Hides the cards of both rows.
     void hideCards();
     // A Help item: opens the help window at the topic.

@@ -137,8 +137,7 @@ bool frmSimulation::EnsureRunPrepared() {
     const LoadResult loaded = LoadControlFiles(st, [this] { app().seedFromClock(); });
     if (!loaded) {
         st.SimulationStarted = 0;
-        lblSplit.setCaption("Could not read " + printableName(loaded.failedFile));
-        lblSplit.setVisible(true);
+        showStatus(couldNotRead(loaded.failedFile));
         showReadyAfterFailure();
         return false;
     }
@@ -241,8 +240,7 @@ void frmSimulation::mnuBJSel_Click(int index) {
             const CasinoPlayPick pick = PickCasinoFileForPlay(app());
             st.CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
             if (!pick.message.empty()) {
-                lblSplit.setCaption(pick.message);
-                lblSplit.setVisible(true);
+                showStatus(pick.message);
             }
             break;
         }
@@ -251,8 +249,7 @@ void frmSimulation::mnuBJSel_Click(int index) {
     }
 
     if (!writeRegistry(registryNamesOf(st))) {
-        lblSplit.setCaption("Could not write " + std::string(kRegistryFileName));
-        lblSplit.setVisible(true);
+        showStatus("Could not write " + std::string(kRegistryFileName));
     }
     mnuBJ[1].setEnabled(true);
     mnuBJ[2].setEnabled(false);

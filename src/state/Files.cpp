@@ -306,6 +306,8 @@ bool removeFile(std::string_view name) {
     return ok;
 }
 
+std::string couldNotRead(std::string_view fileName) { return "Could not read " + printableName(fileName); }
+
 std::string printableName(std::string_view name) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

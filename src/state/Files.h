@@ -60,6 +60,10 @@ std::string baseNameOf(std::string_view path);
 // \xHH ("a\x0Ab" for a line feed); everything else unchanged.
 std::string printableName(std::string_view name);
 
+// What a window shows of a file it could not read: "Could not read " and the name as printableName
+// gives it ("Could not read tight.str").
+std::string couldNotRead(std::string_view fileName);
+
 // Whether two names match ignoring the case of ASCII letters.
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
