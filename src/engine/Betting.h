@@ -69,10 +69,9 @@ inline void consecutiveBet(ProgramState& st) {
 
 // ComputeNextBet (see Engine.h).
 inline void computeNextBet(ProgramState& st, TableDisplay& display) {
-    auto net = [&st] { return netWinnings(st); };
     if (st.Accumulator < 0) st.Accumulator = 0;
     if (st.Accumulator > st.MaxAccumulator) st.MaxAccumulator = st.Accumulator;
-    if (net() > st.MaxNet) st.MaxNet = net();
+    if (netWinnings(st) > st.MaxNet) st.MaxNet = netWinnings(st);
     if (static_cast<double>(st.ConsecutiveLosses) >= st.SequentialLossLimit && st.AccumulatorEnabled == 1)
         st.Accumulator = 0;
 
@@ -80,7 +79,7 @@ inline void computeNextBet(ProgramState& st, TableDisplay& display) {
     if (st.ConsecutiveWins <= 0) {
         // The upgrade, while the accumulator does not hold money of the cycle.
         if (!(st.Accumulator > 0 && st.AccumulatorEnabled == 1)) {
-            st.UpgradeNet = net();
+            st.UpgradeNet = netWinnings(st);
             if (st.UpgradeEnabled != 0) upgradeBets(st, display);
         }
         if (st.AccumulatorEnabled != 0) accumulatorBet(st);
