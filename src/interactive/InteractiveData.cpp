@@ -40,8 +40,8 @@ std::vector<const FieldInfo*> dumpOrder() {
 
 // Largest whole number a double holds exactly: 64-bit counters pass through the field table as
 // doubles.
-constexpr double kExactWhole = 9007199254740992.0;  // 2^53
 constexpr std::int64_t kExactWholeCount = std::int64_t{1} << 53;
+constexpr double kExactWhole = static_cast<double>(kExactWholeCount);
 
 bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
 
