@@ -12,9 +12,12 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Mutator.h"
 #include "Oracle.h"
 #include "control/ControlFiles.h"
+#include "engine/Decision.h"
 #include "engine/Engine.h"
 #include "state/ProgramState.h"
 #include "state/Random.h"
@@ -123,7 +126,22 @@ inline bool loadAndPlay(bj::ProgramState& st, std::uint64_t seed, int rounds) {
 // What a reader did against what the naive reader of Oracle.h says it must do.
 inline void checkVerdict(oracle::Verdict expected, bool accepted) {
     if (expected == oracle::Verdict::Accept) FUZZ_CHECK(accepted && "the program refused what the format allows");
-    if (expected == oracle::Verdict::Refuse) FUZZ_CHECK(!accepted && "the program accepted what the format refuses");
+    else FUZZ_CHECK(!accepted && "the program accepted what the format refuses");
+}
+
+// The row each lookup of a decision finds (section and key, through the index the engine keeps)
+// is the first row of the section with that key, as a walk over the state's 70 rows finds it: for
+// every key play asks for, those just past them, and every whole key the rows hold.
+inline void checkStrategyRows(const bj::ProgramState& st) {
+    double keys[71] = {};
+    for (int r = 1; r <= 70; ++r) keys[r] = st.StrategyRowKeys[static_cast<std::size_t>(r)];
+    std::vector<int> asked;
+    for (int k = -3; k <= 35; ++k) asked.push_back(k);
+    for (int r = 1; r <= 70; ++r)
+        if (oracle::wholeIn(keys[r], oracle::kIntMin, oracle::kIntMax)) asked.push_back(static_cast<int>(keys[r]));
+    for (int s = 1; s <= 5; ++s)
+        for (int k : asked)
+            FUZZ_CHECK(bj::detail::findRow(st, static_cast<bj::StrategySection>(s), k) == oracle::firstRowWithKey(keys, s, k));
 }
 
 // The three control files of a run, written in the working directory and named in the state.

@@ -4,184 +4,209 @@
 // program's readers, so that a fault there is not repeated here. The fuzz targets read each input
 // with both and fail on any disagreement.
 //
-// Every reader gives a verdict: Accept (the program must read the input, and give these values),
-// Refuse (it must not), or Unknown (the formats leave the case open to us: nothing is checked).
+// Every reader decides every input: it accepts it (and the program must read it, giving these
+// values) or refuses it (and the program must not). Where the formats leave a point open, the
+// choice the program documents is stated here in the oracle's own terms and judged like the rest.
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace oracle {
 
-// ---- A point the program leaves open ----------------------------------------------------------
+enum class Verdict { Accept, Refuse };
+inline Verdict verdictOf(bool accepted) { return accepted ? Verdict::Accept : Verdict::Refuse; }
 
-// Any item may be fractional, but in the dump only the positions, counts, card values and decks must
-// be whole; the other integer fields (flags, codes, totals, the stop rule) could be read as
-// fractions. The record holds those fields as integers and the program never writes a fraction
-// there, so its dump reader refuses one, as it refuses any value out of its range; turn this on if
-// the record ever holds them as numbers.
-inline constexpr bool kDumpOnlyIndexesWhole = false;
-
-// ---- Verdicts -----------------------------------------------------------------------------------
-
-enum class Verdict { Accept, Unknown, Refuse };
-
-// Refuse wins over Unknown, Unknown over Accept.
-inline Verdict worst(Verdict a, Verdict b) { return a > b ? a : b; }
+inline constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
+inline constexpr double kExact = 9007199254740992.0;  // 2^53
 
 inline bool isWhole(double v) { return std::isfinite(v) && std::trunc(v) == v; }
 inline bool wholeIn(double v, double lo, double hi) { return isWhole(v) && v >= lo && v <= hi; }
-inline constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
 
 inline std::string trimmedRight(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return std::string(s);
 }
 
-// ---- Items --------------------------------------------------------------------------------------
+// ---- Numbers as the layout writes them ------------------------------------------------------
+
+// A number item's text: an optional sign, digits with at most one point among them (at least one
+// digit), an optional exponent (e or E, an optional sign, at least one digit). Its value is the
+// double nearest to it; a text whose value is too large for a double, or that is not zero but too
+// small to be told from zero, is no number.
+struct Decimal {
+    bool negative = false;
+    std::string digits;      // significant digits, no leading or trailing zeros ("" for zero)
+    long long exponent = 0;  // value = digits x 10^exponent
+};
+
+inline bool decimalOf(std::string_view t, Decimal& d) {
+    std::size_t i = 0;
+    d = Decimal{};
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) d.negative = t[i++] == '-';
+    std::string mantissa;
+    long long pointShift = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            mantissa += c;
+            if (point) --pointShift;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (mantissa.empty()) return false;
+    long long exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+        std::size_t digits = 0;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++digits)
+            if (exponent < 1000000000) exponent = exponent * 10 + (t[i] - '0');
+        if (digits == 0) return false;
+        if (negative) exponent = -exponent;
+    }
+    if (i != t.size()) return false;
+    const std::size_t first = mantissa.find_first_not_of('0');
+    if (first == std::string::npos) return true;  // zero
+    std::size_t last = mantissa.find_last_not_of('0');
+    d.digits = mantissa.substr(first, last - first + 1);
+    d.exponent = exponent + pointShift + static_cast<long long>(mantissa.size() - 1 - last);
+    return true;
+}
+
+inline bool numberValue(std::string_view t, double& value) {
+    Decimal d;
+    if (!decimalOf(t, d)) return false;
+    value = std::strtod(std::string(t).c_str(), nullptr);
+    if (!std::isfinite(value)) return false;
+    return !(value == 0 && !d.digits.empty());
+}
+
+// The exact value of a whole decimal, its magnitude held up to 10^30 (beyond every range here);
+// false for a fraction, however small.
+inline bool wholeValue(const Decimal& d, __int128& value) {
+    value = 0;
+    if (d.digits.empty()) return true;
+    if (d.exponent < 0) return false;
+    const long long places = static_cast<long long>(d.digits.size()) + d.exponent;
+    const __int128 cap = static_cast<__int128>(1000000000000000LL) * 1000000000000000LL;
+    if (places > 30) {
+        value = d.negative ? -cap : cap;
+        return true;
+    }
+    for (char c : d.digits) value = value * 10 + (c - '0');
+    for (long long k = 0; k < d.exponent; ++k) value *= 10;
+    if (d.negative) value = -value;
+    return true;
+}
+
+// ---- Items ------------------------------------------------------------------------------------
+
+// Why a reader stopped: the data ended before an item (only then is a default file written anew), or
+// an item is not what the format asks for there.
+enum class Stop { None, EndOfData, Malformed };
 
 // The reading of items: before an item, blanks and line ends are skipped; a number ends at a blank,
 // comma or line end, and a comma right after it (or after blanks) goes with it; a bare text ends at
 // a comma (which goes with it) or a line end, a double quote in it being a character like any other;
-// a quoted text (the dump's) runs from its quote to the next quote.
-// The first refusal sticks: a reader stops at it.
+// a quoted text (the dump's) runs from its quote to the next quote, line ends and all.
+// The first refusal sticks: every later read is refused too.
 class Items {
 public:
     explicit Items(std::string_view data) : d_(data) {}
 
-    // A number written as the writer writes it ("-12", "0.5", also ".5" and leading zeros) is
-    // accepted with its value; a token with a character no number holds, or without a digit, is
-    // refused; "+5", "5.", "1e3" and the like are left open.
-    Verdict number(double& value) {
-        if (!toItem()) return refuse();
+    bool number(double& value) {
+        if (!toItem()) return false;
         token_ = numberToken();
-        return note(numberVerdict(token_, value));
+        return numberValue(token_, value) || malformed();
     }
 
-    // The characters of the number item read last, as written.
-    std::string_view lastNumberToken() const { return token_; }
-
-    // The magnitude of a token written as a plain integer ("-12", "007"), taken digit by digit (at
-    // most 2^70: enough to tell any range apart); nothing for any other token.
-    static bool plainMagnitude(std::string_view t, __int128& magnitude) {
-        if (!isPlainInteger(t)) return false;
-        magnitude = 0;
-        for (std::size_t i = t[0] == '-' ? 1 : 0; i < t.size() && magnitude <= (__int128{1} << 70); ++i)
-            magnitude = magnitude * 10 + (t[i] - '0');
-        return true;
+    // A whole number judged on its text: its exact decimal value has no fraction ("4.0", "1e3" and
+    // "150e-1" are whole, "4.0000000000000001" is not) and lies within [lo, hi].
+    bool whole(__int128& value, __int128 lo, __int128 hi) {
+        if (!toItem()) return false;
+        token_ = numberToken();
+        Decimal d;
+        if (!decimalOf(token_, d)) return malformed();
+        return (wholeValue(d, value) && value >= lo && value <= hi) || malformed();
     }
 
-    // A whole number within [lo, hi]: written without a point it is taken digit by digit; with a
-    // point it must have no fraction (whole values beyond 2^53 are left open).
-    Verdict whole(std::int64_t& value, std::int64_t lo, std::int64_t hi) {
-        if (!toItem()) return refuse();
-        const std::string_view t = numberToken();
-        if (__int128 mag = 0; plainMagnitude(t, mag)) {
-            const __int128 v = t[0] == '-' ? -mag : mag;
-            if (v < lo || v > hi) return refuse();
-            value = static_cast<std::int64_t>(v);
-            return note(Verdict::Accept);
-        }
-        double v = 0;
-        const Verdict n = numberVerdict(t, v);
-        if (n != Verdict::Accept) return note(n);
-        if (!isWhole(v)) return refuse();
-        if (std::fabs(v) > 9007199254740992.0) return note(Verdict::Unknown);
-        if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) return refuse();
-        value = static_cast<std::int64_t>(v);
-        return note(Verdict::Accept);
-    }
-
-    // A bare text item, as the control files have it: a double quote is a character like any other.
-    // It is given without its trailing blanks (whether they belong to it is ours to say). An empty
-    // text is written after the item before it as the blanks that fill that item's zone, then the
-    // line end: read so, it is the empty text (blanks of the line beyond the zone are trailing
-    // blanks of it); fewer blanks are not how it is written, and the next line's item is read.
-    Verdict text(std::string& value) {
-        if (verdict_ == Verdict::Refuse) return refuse();
-        const Verdict empty = emptyTextHere();
-        if (empty == Verdict::Unknown) return lose();
-        if (empty == Verdict::Accept) {
+    // A bare text item (the control files'), without its trailing blanks. An empty text is how the
+    // writer leaves an empty item after a number or quoted text of its line: nothing but blanks up
+    // to the line end (or the data's end), enough of them to reach the zone where the next item
+    // would begin. That zone is the first at or after the columns the item before took, its comma
+    // included, and a number's trailing blank when one stands right after it.
+    bool text(std::string& value) {
+        if (stop_ != Stop::None) return false;
+        if (emptyTextHere()) {
             while (pos_ < d_.size() && d_[pos_] == ' ') ++pos_;
             value.clear();
             last_ = Kind::Bare;
-            return note(Verdict::Accept);
+            return true;
         }
-        if (!toItem()) return refuse();
+        if (!toItem()) return false;
         bareText(value);
-        return note(Verdict::Accept);
-    }
-
-    // A quoted text item, as the dump writes every text: from its quote to the next quote. One that
-    // does not begin with a quote is left open.
-    Verdict quoted(std::string& value) {
-        if (!toItem()) return refuse();
-        if (d_[pos_] != '"') {
-            bareText(value);
-            return note(Verdict::Unknown);
-        }
-        const std::size_t close = d_.find('"', pos_ + 1);
-        if (close == std::string_view::npos) return refuse();
-        value.assign(d_.substr(pos_ + 1, close - pos_ - 1));
-        pos_ = close + 1;
-        last_ = Kind::Quoted;
-        lastEnd_ = pos_;
-        commaAfterBlanks();
-        return note(Verdict::Accept);
-    }
-
-    // The worst verdict of the reads so far.
-    Verdict verdict() const { return verdict_; }
-
-private:
-    static bool lineEnd(char c) { return c == '\r' || c == '\n'; }
-    static bool digit(char c) { return c >= '0' && c <= '9'; }
-    static bool isPlainInteger(std::string_view t) {
-        std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-        if (i == t.size()) return false;
-        for (; i < t.size(); ++i)
-            if (!digit(t[i])) return false;
         return true;
     }
 
-    static Verdict numberVerdict(std::string_view t, double& value) {
-        // -?(digits(.digits)?|.digits)
-        std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-        std::size_t before = 0, after = 0;
-        while (i < t.size() && digit(t[i])) ++i, ++before;
-        bool point = false;
-        if (i < t.size() && t[i] == '.') {
-            point = true;
-            ++i;
-            while (i < t.size() && digit(t[i])) ++i, ++after;
+    // A text item as the dump reads it: quoted from its quote to the next (an unclosed quote ends
+    // the data early), or, when it does not begin with a quote, bare.
+    bool quoted(std::string& value, bool& wasQuoted) {
+        if (!toItem()) return false;
+        wasQuoted = d_[pos_] == '"';
+        if (!wasQuoted) {
+            bareText(value);
+            return true;
         }
-        if (i == t.size() && (before > 0 || after > 0) && (!point || after > 0)) {
-            value = std::strtod(std::string(t).c_str(), nullptr);
-            return std::isfinite(value) ? Verdict::Accept : Verdict::Unknown;
+        const std::size_t close = d_.find('"', pos_ + 1);
+        if (close == std::string_view::npos) {
+            stop_ = Stop::EndOfData;
+            return false;
         }
-        bool anyDigit = false;
-        for (char c : t) {
-            if (digit(c)) anyDigit = true;
-            else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return Verdict::Refuse;
-        }
-        return anyDigit ? Verdict::Unknown : Verdict::Refuse;
+        value.assign(d_.substr(pos_ + 1, close - pos_ - 1));
+        pos_ = close + 1;
+        last_ = Kind::Quoted;
+        commaAfterBlanks();
+        return true;
     }
 
+    // Refuses from here on (a value the format refuses although its item read).
+    bool refuse() { return malformed(); }
+
+    std::string_view lastToken() const { return token_; }
+    bool ok() const { return stop_ == Stop::None; }
+    Stop stop() const { return stop_; }
+    Verdict verdict() const { return verdictOf(ok()); }
+
+private:
+    static bool lineEnd(char c) { return c == '\r' || c == '\n'; }
+
+    bool malformed() {
+        if (stop_ == Stop::None) stop_ = Stop::Malformed;
+        return false;
+    }
     bool toItem() {
-        if (verdict_ == Verdict::Refuse) return false;
+        if (stop_ != Stop::None) return false;
         while (pos_ < d_.size() && (d_[pos_] == ' ' || lineEnd(d_[pos_]))) ++pos_;
-        return pos_ < d_.size();
+        if (pos_ < d_.size()) return true;
+        stop_ = Stop::EndOfData;
+        return false;
     }
     std::string_view numberToken() {
         const std::size_t start = pos_;
         while (pos_ < d_.size() && d_[pos_] != ' ' && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
-        const std::string_view t = d_.substr(start, pos_ - start);
         last_ = Kind::Number;
-        lastEnd_ = pos_;
+        const std::string_view t = d_.substr(start, pos_ - start);
         commaAfterBlanks();
         return t;
     }
@@ -190,18 +215,6 @@ private:
         while (p < d_.size() && d_[p] == ' ') ++p;
         if (p < d_.size() && d_[p] == ',') pos_ = p + 1;
     }
-    Verdict note(Verdict v) {
-        if (lost_) v = Verdict::Unknown;
-        verdict_ = worst(verdict_, v);
-        return v;
-    }
-    // Where the item ends is ours to say: nothing read after it can be judged.
-    Verdict lose() {
-        note(Verdict::Unknown);
-        lost_ = true;
-        return Verdict::Unknown;
-    }
-    // From the item's first character to a comma (which goes with it) or a line end.
     void bareText(std::string& value) {
         const std::size_t start = pos_;
         while (pos_ < d_.size() && d_[pos_] != ',' && !lineEnd(d_[pos_])) ++pos_;
@@ -209,36 +222,24 @@ private:
         if (pos_ < d_.size() && d_[pos_] == ',') ++pos_;
         last_ = Kind::Bare;
     }
-    Verdict refuse() { return note(Verdict::Refuse); }
-
-    // Accept: an empty text stands here as it is written; Unknown: blanks to the line end after a
-    // comma; Refuse: no empty text here.
-    Verdict emptyTextHere() const {
-        if (last_ != Kind::Number && last_ != Kind::Quoted) return Verdict::Refuse;
-        std::size_t end = lastEnd_;
-        bool comma = false;
-        for (; end < d_.size() && (d_[end] == ' ' || d_[end] == ','); ++end)
-            if (d_[end] == ',') comma = true;
-        if (end < d_.size() && !lineEnd(d_[end])) return Verdict::Refuse;
-        if (comma) return Verdict::Unknown;
-        std::size_t lineStart = lastEnd_;
-        while (lineStart > 0 && !lineEnd(d_[lineStart - 1])) --lineStart;
-        // A number is written with a blank after it; the next item starts at the next zone. Without
-        // that blank, at a zone's end, the line is not as written either way.
-        if (last_ == Kind::Number && end == lastEnd_ && (lastEnd_ - lineStart) % 14 == 0) return Verdict::Unknown;
-        const std::size_t written = lastEnd_ - lineStart + (last_ == Kind::Number ? 1 : 0);
-        const std::size_t zone = (written + 13) / 14 * 14;
-        return end - lineStart >= zone ? Verdict::Accept : Verdict::Refuse;
+    bool emptyTextHere() const {
+        if (last_ != Kind::Number && last_ != Kind::Quoted) return false;
+        std::size_t column = 0;  // columns of the line taken so far
+        for (std::size_t p = pos_; p > 0 && !lineEnd(d_[p - 1]); --p) ++column;
+        std::size_t blanks = 0;
+        while (pos_ + blanks < d_.size() && d_[pos_ + blanks] == ' ') ++blanks;
+        if (pos_ + blanks < d_.size() && !lineEnd(d_[pos_ + blanks])) return false;
+        const std::size_t taken = column + (last_ == Kind::Number && blanks > 0 ? 1 : 0);
+        const std::size_t nextZone = (taken + 13) / 14 * 14;
+        return column + blanks >= nextZone;
     }
 
     enum class Kind { None, Number, Quoted, Bare };
     std::string_view d_;
     std::string_view token_;
     std::size_t pos_ = 0;
-    Verdict verdict_ = Verdict::Accept;
+    Stop stop_ = Stop::None;
     Kind last_ = Kind::None;
-    std::size_t lastEnd_ = 0;  // where the last number or quoted text ended
-    bool lost_ = false;
 };
 
 // ---- Registry "BJCon.con" ---------------------------------------------------------------------
@@ -270,39 +271,38 @@ inline Registry readRegistry(std::string_view d) {
 
 // ---- Casino file ----------------------------------------------------------------------------------
 
-// Three numbers: stop rule, splits, decks. Splits and decks count, so they must be whole: a fraction
-// there makes the file unreadable for every reader, the casino editor's included (it says so). The
-// editor's reader (and the pick) takes any whole splits and decks, to show them and save them back;
-// the loaders of a run and of the interactive table take only splits 1..11 and decks 2..8. The stop
-// rule may be any number; one other than 0 or 1 plays as 0, and one that is not a whole number
-// within int is held as 0.
+// Three numbers: stop rule, splits, decks. Splits and decks count, so they must be whole numbers
+// within int: anything else makes the file unreadable for every reader, the casino editor's
+// included. The editor's reader (and the pick) takes any such splits and decks, to show them and
+// save them back; the loaders of a run and of the interactive table take only splits 1..11 and
+// decks 2..8. The stop rule may be any number; one other than 0 or 1 plays as 0, and one that is not
+// a whole number within int is held as 0.
 struct Casino {
     Verdict editor = Verdict::Refuse;
     Verdict loader = Verdict::Refuse;
-    double stopRule = 0, splits = 0, decks = 0;
-    double heldStopRule = 0;  // the stop rule as the program holds it
+    Stop stop = Stop::None;     // where the editor's reader stopped
+    bool threeNumbers = false;  // three number items, whatever their values
+    double stopRule = 0;
+    int heldStopRule = 0, splits = 0, decks = 0;
 };
 
 inline Casino readCasino(std::string_view d) {
     Casino c;
     Items in(d);
+    __int128 splits = 0, decks = 0;
     in.number(c.stopRule);
-    const bool splitsKnown = in.number(c.splits) == Verdict::Accept;
-    const bool decksKnown = in.number(c.decks) == Verdict::Accept;
-    c.editor = c.loader = in.verdict();
-    if (c.editor == Verdict::Refuse) return c;
-    c.heldStopRule = wholeIn(c.stopRule, kIntMin, kIntMax) ? c.stopRule : 0;
-    // A value is judged only when its item was read for certain.
-    const auto judge = [](Verdict& v, bool known, bool ok, Verdict outside = Verdict::Refuse) {
-        if (known && !ok) v = worst(v, outside);
-    };
-    for (const auto& [known, value] : {std::pair{splitsKnown, c.splits}, std::pair{decksKnown, c.decks}}) {
-        judge(c.editor, known, isWhole(value));
-        // Whole counts beyond int are the editor's to show or refuse.
-        judge(c.editor, known, wholeIn(value, kIntMin, kIntMax), Verdict::Unknown);
-    }
-    judge(c.loader, splitsKnown, wholeIn(c.splits, 1, 11));
-    judge(c.loader, decksKnown, wholeIn(c.decks, 2, 8));
+    in.whole(splits, INT32_MIN, INT32_MAX);
+    in.whole(decks, INT32_MIN, INT32_MAX);
+    c.stop = in.stop();
+    c.editor = in.verdict();
+    c.splits = static_cast<int>(splits);
+    c.decks = static_cast<int>(decks);
+    c.heldStopRule = wholeIn(c.stopRule, kIntMin, kIntMax) ? static_cast<int>(c.stopRule) : 0;
+    c.loader = verdictOf(in.ok() && c.splits >= 1 && c.splits <= 11 && c.decks >= 2 && c.decks <= 8);
+    Items three(d);
+    double ignored = 0;
+    for (int i = 0; i < 3; ++i) three.number(ignored);
+    c.threeNumbers = three.ok();
     return c;
 }
 
@@ -311,6 +311,7 @@ inline Casino readCasino(std::string_view d) {
 // 70 pairs of a key and a text, rows 1..70. A key is a number as read (12.5 matches no hand).
 struct Strategy {
     Verdict verdict = Verdict::Refuse;
+    Stop stop = Stop::None;
     double keys[71] = {};
     std::string cells[71];
 };
@@ -322,8 +323,23 @@ inline Strategy readStrategy(std::string_view d) {
         in.number(s.keys[k]);
         in.text(s.cells[k]);
     }
+    s.stop = in.stop();
     s.verdict = in.verdict();
     return s;
+}
+
+// The sections of the strategy table: rows first..last, whose keys a hand's lookup compares.
+struct StrategySectionRows {
+    int first, last;
+};
+inline constexpr StrategySectionRows kStrategySections[6] = {{0, -1}, {1, 10}, {11, 30}, {31, 40}, {41, 50}, {51, 70}};
+
+// The row a lookup in section s must give for a key: the first of the section whose key equals it,
+// 0 for none, found by walking the rows.
+inline int firstRowWithKey(const double (&keys)[71], int section, int key) {
+    for (int r = kStrategySections[section].first; r <= kStrategySections[section].last; ++r)
+        if (keys[r] == key) return r;
+    return 0;
 }
 
 // ---- Scenario file ----------------------------------------------------------------------------------
@@ -336,6 +352,7 @@ inline Strategy readStrategy(std::string_view d) {
 struct Scenario {
     Verdict editor = Verdict::Refuse;
     Verdict loader = Verdict::Refuse;
+    Stop stop = Stop::None;
     double v[40] = {};
 };
 
@@ -344,15 +361,89 @@ inline bool scenarioMoneyItem(int i) { return i == 3 || i == 4 || (i >= 6 && i <
 inline Scenario readScenario(std::string_view d) {
     Scenario s;
     Items in(d);
-    bool known[40];
-    for (int i = 0; i < 40; ++i) known[i] = in.number(s.v[i]) == Verdict::Accept;
+    for (double& v : s.v) in.number(v);
+    s.stop = in.stop();
     s.editor = in.verdict();
-    s.loader = s.editor;
-    if (s.editor == Verdict::Refuse) return s;
-    // A value is judged only when its item was read for certain.
+    bool playable = in.ok();
     for (int i = 0; i < 40; ++i)
-        if (known[i] && scenarioMoneyItem(i) && !(s.v[i] >= 0 && s.v[i] <= 1e12)) s.loader = Verdict::Refuse;
+        if (scenarioMoneyItem(i) && !(s.v[i] >= 0 && s.v[i] <= 1e12)) playable = false;
+    s.loader = verdictOf(playable);
     return s;
+}
+
+// ---- Number patterns --------------------------------------------------------------------------------
+
+// A display pattern: "0" a digit always shown, "#" a digit shown only when significant, "." the point,
+// shown whenever the pattern has one; other characters (before the first and after the last of
+// those) are shown unchanged. The whole part is never cut; the value is rounded to the pattern's
+// decimals, a half away from zero, taken as its shortest decimal form (2.675 shows as 2.68 with two
+// decimals). A minus sign leads, and only when the value shown is not zero.
+inline std::string formatPattern(double value, std::string_view pattern) {
+    const std::size_t begin = pattern.find_first_of("0#."), end = pattern.find_last_of("0#.");
+    if (begin == std::string_view::npos) return std::string(pattern);
+    const std::string_view prefix = pattern.substr(0, begin), suffix = pattern.substr(end + 1);
+    const std::string_view core = pattern.substr(begin, end - begin + 1);
+    const std::size_t point = core.find('.');
+    const std::string_view wholeMarks = core.substr(0, point);
+    const std::string_view fractionMarks = point == std::string_view::npos ? std::string_view() : core.substr(point + 1);
+
+    // The shortest decimal form's digits, written out in plain notation: 2^63 is 9223372036854776000.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const std::string sci(buf, res.ptr);
+    const std::size_t e = sci.find('e');
+    std::string significant;
+    for (char c : sci.substr(0, e))
+        if (c != '.') significant += c;
+    const long long exponent = std::atoll(sci.c_str() + e + 1);  // the first digit's place
+    std::string wholeDigits, fraction;
+    if (exponent >= 0) {
+        const auto wholeCount = static_cast<std::size_t>(exponent + 1);
+        if (significant.size() < wholeCount) significant.resize(wholeCount, '0');
+        wholeDigits = significant.substr(0, wholeCount);
+        fraction = significant.substr(wholeCount);
+    } else {
+        wholeDigits = "0";
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + significant;
+    }
+
+    // Rounding: the digit after the last one kept decides; a carry runs through the fraction into the
+    // whole part.
+    const std::size_t decimals = fractionMarks.size();
+    bool up = fraction.size() > decimals && fraction[decimals] >= '5';
+    fraction.resize(decimals, '0');
+    std::string all = wholeDigits + fraction;
+    for (std::size_t i = all.size(); up && i-- > 0;) {
+        if (all[i] == '9') {
+            all[i] = '0';
+        } else {
+            ++all[i];
+            up = false;
+        }
+    }
+    if (up) all.insert(all.begin(), '1');
+    wholeDigits = all.substr(0, all.size() - decimals);
+    fraction = all.substr(all.size() - decimals);
+    const bool shownZero = all.find_first_not_of('0') == std::string::npos;
+
+    // The whole part: its significant digits, and as many zeros before them as the pattern has "0"
+    // marks from its first "0" on.
+    while (!wholeDigits.empty() && wholeDigits.front() == '0') wholeDigits.erase(wholeDigits.begin());
+    const std::size_t firstZero = wholeMarks.find('0');
+    const std::size_t shownMarks = firstZero == std::string_view::npos ? 0 : wholeMarks.size() - firstZero;
+    while (wholeDigits.size() < shownMarks) wholeDigits.insert(wholeDigits.begin(), '0');
+    // The fraction: every digit up to the last "0" mark, the others only while not trailing zeros.
+    const std::size_t lastZero = fractionMarks.find_last_of('0');
+    const std::size_t keep = lastZero == std::string_view::npos ? 0 : lastZero + 1;
+    while (fraction.size() > keep && fraction.back() == '0') fraction.pop_back();
+
+    std::string out;
+    if (value < 0 && !shownZero) out += '-';
+    out += prefix;
+    out += wholeDigits;
+    if (point != std::string_view::npos) out += '.' + fraction;
+    out += suffix;
+    return out;
 }
 
 // ---- Help file "BJHelp.dat" -------------------------------------------------------------------------
@@ -380,19 +471,39 @@ inline HelpRecord helpRecord(std::string_view file, int number) {
     return {bytes.substr(0, 900), i16(900), i16(902)};
 }
 
+// Windows single-byte text shown as UTF-8: bytes below 0x80 as they are, 0xA0..0xFF as the Latin-1
+// characters of the same number, 0x80..0x9F by the code page's table (its five unassigned codes as
+// the replacement character).
+inline std::string windows1252AsUtf8(std::string_view bytes) {
+    static const char* const k80[32] = {
+        "\u20AC", "\uFFFD", "\u201A", "\u0192", "\u201E", "\u2026", "\u2020", "\u2021",
+        "\u02C6", "\u2030", "\u0160", "\u2039", "\u0152", "\uFFFD", "\u017D", "\uFFFD",
+        "\uFFFD", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014",
+        "\u02DC", "\u2122", "\u0161", "\u203A", "\u0153", "\uFFFD", "\u017E", "\u0178"};
+    std::string out;
+    for (char ch : bytes) {
+        const unsigned b = static_cast<unsigned char>(ch);
+        if (b < 0x80) out += ch;
+        else if (b < 0xA0) out += k80[b - 0x80];
+        else if (b < 0xC0) out += {'\xC2', static_cast<char>(b)};
+        else out += {'\xC3', static_cast<char>(b - 0x40)};
+    }
+    return out;
+}
+
 struct HelpLookup {
     int indexFirst = 0, indexLast = 0;
-    std::string shown;  // the file's bytes, not yet converted for display
-    bool found = false;
+    std::string shown;       // as the help window gets it (UTF-8)
+    long long compared = 0;  // index records compared
+    long long lines = 0;     // records shown
 };
 
-// Record 1 gives the index range; index record n from the first (always compared) while n is not
-// past the last; the first whose text without trailing blanks is the tag gives the topic's range,
-// whose records are shown one a line (at least the first), each without trailing blanks and ended
-// by CR LF. Otherwise "Could not find " and the tag.
-// A range may span 65536 records, nearly all of them outside the file: those are all blank, so the
-// walk goes over a stretch of them at once (a blank record holds the empty tag and the range 0..0,
-// and shows as an empty line).
+// Record 1 gives the index range; index records are compared from the first (always) to the last;
+// the first whose text without trailing blanks is the tag gives the topic's range, whose records are
+// shown one a line (at least the first), each without trailing blanks and ended by CR LF. Otherwise
+// "Could not find " and the tag. Records outside the file are blank: the empty tag matches the
+// first of them that is compared, and each shows as an empty line; so a walk over a range of up to
+// 65536 records passes over the stretches outside the file at once.
 inline HelpLookup lookUpHelp(std::string_view file, const std::string& tag) {
     HelpLookup r;
     const int held = static_cast<int>((file.size() + 907) / 908);
@@ -400,124 +511,152 @@ inline HelpLookup lookUpHelp(std::string_view file, const std::string& tag) {
     const HelpRecord head = helpRecord(file, 1);
     r.indexFirst = head.first;
     r.indexLast = head.last;
-    for (int n = head.first;; ++n) {
-        const HelpRecord index = helpRecord(file, inFile(n) ? n : 0);
-        if (trimmedRight(index.text) == tag) {
-            r.found = true;
-            const int last = index.last < index.first ? index.first : index.last;
-            for (int line = index.first; line <= last;) {
-                if (inFile(line)) {
-                    r.shown += trimmedRight(helpRecord(file, line).text) + "\r\n";
-                    ++line;
-                    continue;
-                }
-                const int stretchEnd = line < 1 && last >= 1 ? 0 : last;
-                for (int blank = line; blank <= stretchEnd; ++blank) r.shown += "\r\n";
-                line = stretchEnd + 1;
-            }
-            return r;
+    const int first = head.first, last = head.last > head.first ? head.last : head.first;
+    int found = 0;
+    bool any = false;
+    for (int n = first; n <= last && !any; ++n) {
+        if (inFile(n)) {
+            any = trimmedRight(helpRecord(file, n).text) == tag;
+            found = n;
+        } else if (tag.empty()) {
+            any = true;
+            found = n;
+        } else {
+            n = n < 1 && last >= 1 ? 0 : last;  // to the file's first record, or past the end
         }
-        // No record before the file's first or after its last can hold the tag.
-        if (!inFile(n)) {
-            if (n > held) break;
-            n = 0;
-        }
-        if (n + 1 > head.last) break;
     }
-    r.shown = "Could not find " + tag;
+    r.compared = (any ? found : last) - first + 1;
+    if (!any) {
+        r.shown = "Could not find " + tag;
+        return r;
+    }
+    const HelpRecord index = helpRecord(file, found);
+    const int to = index.last > index.first ? index.last : index.first;
+    r.lines = to - index.first + 1;
+    for (int line = index.first; line <= to; ++line) {
+        if (inFile(line)) {
+            r.shown += windows1252AsUtf8(trimmedRight(helpRecord(file, line).text)) + "\r\n";
+            continue;
+        }
+        const int stretchEnd = line < 1 && to >= 1 ? 0 : to;
+        for (; line <= stretchEnd; ++line) r.shown += "\r\n";
+        --line;
+    }
     return r;
 }
 
 // ---- Interactive dump "inter.dat" -------------------------------------------------------------------
 
-// Whole: integers, flags and codes; Count: the tallies and the card values (whole in any case: they
-// count, or address arrays); Number: money and other numbers (the maximum of hands and
-// the strategy keys and the scenario flags among them: used as read); Text: quoted texts.
-enum class DumpKind { Whole, Count, Number, Text };
+// How a field is held: whole numbers (int, 64-bit) are judged on their text; numbers (double) may be
+// any finite number; texts.
+enum class DumpType { Int, Int64, Double, Text };
 
 struct DumpField {
     const char* name;
     int index1, index2;  // the element written (the upper bounds), -1 for none
-    DumpKind kind;
+    DumpType type;
+    double lo, hi;       // the range of a number (a relation to another field is checked apart)
 };
 
-// The 58 lines, each its fields in order (181 items).
+// The 58 lines, each its fields in order (181 items), with the range of every number.
 inline const std::vector<std::vector<DumpField>>& dumpLines() {
-    using enum DumpKind;
+    using enum DumpType;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const auto text = [](const char* n, int i = -1) { return DumpField{n, i, -1, Text, 0, 0}; };
+    const auto flag = [](const char* n, int i = -1) { return DumpField{n, i, -1, Int, 0, 1}; };
+    const auto whole = [](const char* n, double lo, double hi, int i = -1, int j = -1) {
+        return DumpField{n, i, j, Int, lo, hi};
+    };
+    const auto count = [](const char* n, int i = -1, int j = -1) { return DumpField{n, i, j, Int64, 0, kExact}; };
+    const auto number = [](const char* n, int i = -1, int j = -1) { return DumpField{n, i, j, Double, -inf, inf}; };
+    const auto card = [](const char* n, int i, int j = -1) { return DumpField{n, i, j, Int, 0, 10}; };
+    const auto face = [](const char* n, int i, int j = -1) { return DumpField{n, i, j, Int, 0, 4}; };
     static const std::vector<std::vector<DumpField>> lines{
-    {{"ControlFileSpare", -1, -1, Text}},
-    {{"StrategyFileName", -1, -1, Text}, {"ScenarioFileName", -1, -1, Text}},
-    {{"CasinoFileName", -1, -1, Text}},
-    {{"SimulationStarted", -1, -1, Whole}, {"CardDisplayEnabled", -1, -1, Whole}},
-    {{"Accumulator", -1, -1, Number}, {"PlayerBankroll", -1, -1, Number}, {"CurrentBet", -1, -1, Number}, {"UpgradeNet", -1, -1, Number}},
-    {{"UnscaledBaseBet", -1, -1, Number}, {"PreviousUnitBet", -1, -1, Number}, {"ReshuffleCount", -1, -1, Count}, {"MaxNet", -1, -1, Number}, {"BetMultiplier", -1, -1, Number}},
-    {{"CurrentHand", -1, -1, Whole}, {"HandsInPlay", -1, -1, Whole}, {"PlayerCardCount", -1, -1, Whole}, {"DisplayCardIndex", -1, -1, Whole}, {"HardTotal", -1, -1, Whole}, {"SoftTotal", -1, -1, Whole}, {"LastConsecutiveWins", -1, -1, Count}, {"LastWinDoubled", -1, -1, Whole}},
-    {{"DealerCardCount", -1, -1, Whole}, {"PlayerTurnOver", -1, -1, Whole}, {"HandBusted", -1, -1, Whole}, {"ActiveHand", -1, -1, Whole}},
-    {{"RoundSpare1", -1, -1, Number}, {"RoundSpare2", -1, -1, Number}, {"RoundSpare3", -1, -1, Number}},
-    {{"HandOutcomeTexts", 15, -1, Text}, {"HandNote", -1, -1, Text}},
-    {{"HandBusts", -1, -1, Count}, {"DealerBusts", -1, -1, Count}, {"HandWins", -1, -1, Count}, {"Pushes", -1, -1, Count}, {"OutcomeSpare", -1, -1, Number}, {"DealerWins", -1, -1, Count}, {"DoubleDownWins", -1, -1, Count}, {"DoubleDownHands", -1, -1, Count}, {"SoftStandWins", -1, -1, Count}, {"SoftStandHands", -1, -1, Count}},
-    {{"ConsecutiveLosses", -1, -1, Count}, {"ConsecutiveWins", -1, -1, Count}, {"MaxConsecutiveLosses", -1, -1, Count}, {"MaxConsecutiveWins", -1, -1, Count}},
-    {{"MaxAccumulator", -1, -1, Number}, {"SplitHands", -1, -1, Whole}, {"ShoePosition", -1, -1, Whole}},
-    {{"ScaledAccumulatorLevel1", -1, -1, Number}, {"ScaledAccumulatorLevel2", -1, -1, Number}, {"ScaledAccumulatorLevel3", -1, -1, Number}, {"ScaledAccumulatorLevel4", -1, -1, Number}, {"ScaledAccumulatorLevel5", -1, -1, Number}, {"UnitBet", -1, -1, Number}},
-    {{"ScaledBaseBet", -1, -1, Number}, {"ScaledAccumulatorBet1", -1, -1, Number}, {"ScaledAccumulatorBet2", -1, -1, Number}, {"ScaledAccumulatorBet3", -1, -1, Number}, {"ScaledAccumulatorBet4", -1, -1, Number}, {"ScaledAccumulatorBet5", -1, -1, Number}, {"RunResultsCount", -1, -1, Count}},
-    {{"BuyIn", -1, -1, Number}, {"Goal", -1, -1, Number}, {"BankrollFloor", -1, -1, Number}, {"MaxHands", -1, -1, Number}},
-    {{"ShoeDeckCount", -1, -1, Whole}, {"ShoeSpare1", -1, -1, Number}, {"ShoeSpare2", -1, -1, Number}, {"ShoeSpare3", -1, -1, Number}, {"ShoeSpare4", -1, -1, Number}, {"ShoeSpare5", -1, -1, Number}, {"ShoeSpare6", -1, -1, Number}},
-    {{"AcesSplit", -1, -1, Whole}, {"HandDoubled", -1, -1, Whole}, {"HandStoodSoft", -1, -1, Whole}, {"HandIsBlackjack", -1, -1, Whole}, {"DealerHasBlackjack", -1, -1, Whole}, {"HandWasSplit", -1, -1, Whole}},
-    {{"SettledHandResult", -1, -1, Whole}, {"TotalHands", -1, -1, Count}, {"TotalWins", -1, -1, Count}, {"SettledHandHardTotal", -1, -1, Whole}, {"SettledHandSoftTotal", -1, -1, Whole}},
-    {{"DiscardCount", -1, -1, Whole}, {"BurnEndPosition", -1, -1, Whole}, {"CutCardPosition", -1, -1, Whole}},
-    {{"SequentialLossLimit", -1, -1, Number}, {"UpgradeAmount", -1, -1, Number}},
-    {{"StrategyCellSpare", -1, -1, Number}, {"StrategyCellRow", -1, -1, Whole}, {"StrategyCellUpCard", -1, -1, Whole}},
-    {{"BettingSpare", -1, -1, Number}, {"UnscaledAccumulatorBet1", -1, -1, Number}, {"UnscaledAccumulatorBet2", -1, -1, Number}, {"UnscaledAccumulatorBet3", -1, -1, Number}, {"UnscaledAccumulatorBet4", -1, -1, Number}, {"UnscaledAccumulatorBet5", -1, -1, Number}},
-    {{"UnscaledAccumulatorLevel1", -1, -1, Number}, {"UnscaledAccumulatorLevel2", -1, -1, Number}, {"UnscaledAccumulatorLevel3", -1, -1, Number}, {"UnscaledAccumulatorLevel4", -1, -1, Number}, {"UnscaledAccumulatorLevel5", -1, -1, Number}, {"UpgradeFactor", -1, -1, Whole}},
-    {{"ShoeSpareCards", 520, -1, Count}, {"Shoe", 520, -1, Count}, {"HandCards", 15, 15, Count}, {"DealerCards", 15, -1, Count}, {"DiscardTray", 520, -1, Count}},
-    {{"ShuffleWorkArea", 520, -1, Count}, {"ShuffleStub", 520, -1, Count}, {"HandCardPictures", 15, 15, Whole}, {"HandCardSuits", 15, 15, Whole}, {"DealerCardPictures", 15, -1, Whole}, {"DealerCardSuits", 15, -1, Whole}},
-    {{"StrategyRowCells", 70, -1, Text}},
-    {{"EditedStrategySection", -1, -1, Whole}},
-    {{"HandCardCounts", 15, -1, Whole}, {"LossIncrements", 10, -1, Number}, {"WinIncrements", 10, -1, Number}, {"LossStreakCounts", 10, -1, Count}, {"WinStreakCounts", 10, -1, Count}},
-    {{"HandHardTotals", 15, -1, Whole}, {"HandSoftTotals", 15, -1, Whole}, {"HandBlackjackFlags", 15, -1, Whole}, {"HandDoubledFlags", 15, -1, Whole}, {"HandResultCodes", 15, -1, Whole}, {"HandSoftStandFlags", 15, -1, Whole}},
-    {{"HandCardCaptions", 9, -1, Text}},
-    {{"HandCountCaptions", 19, -1, Text}},
-    {{"CasinoFileSelected", -1, -1, Whole}},
-    {{"SelectedCasinoFile", -1, -1, Text}},
-    {{"StrategyFileSelected", -1, -1, Whole}},
-    {{"SelectedStrategyFile", -1, -1, Text}},
-    {{"DealerStopRule", -1, -1, Whole}, {"SplitsAllowed", -1, -1, Whole}, {"NumberOfDecks", -1, -1, Whole}},
-    {{"SelectedLossIncrement", -1, -1, Whole}, {"SelectedWinIncrement", -1, -1, Whole}, {"SelectedScenarioField", -1, -1, Whole}},
-    {{"SelectedAccumulatorBet", -1, -1, Whole}, {"SelectedAccumulatorLevel", -1, -1, Whole}, {"ScenarioFileSelected", -1, -1, Whole}},
-    {{"SelectedScenarioFile", -1, -1, Text}},
-    {{"UpgradeEnabled", -1, -1, Number}, {"AccumulatorEnabled", -1, -1, Number}, {"ConsecutiveEnabled", -1, -1, Number}},
-    {{"ScenarioBaseBet", -1, -1, Number}, {"ScenarioBuyInAmount", -1, -1, Number}, {"ScenarioReservedItem", -1, -1, Number}},
-    {{"ScenarioAccumulatorBets", 4, -1, Number}},
-    {{"ScenarioAccumulatorLevels", 4, -1, Number}},
-    {{"ScenarioGoal", -1, -1, Number}, {"ScenarioSequentialLosses", -1, -1, Number}, {"ScenarioUpgrade", -1, -1, Number}, {"ScenarioMaximumHands", -1, -1, Number}},
-    {{"ScenarioLossIncrements", 9, -1, Number}, {"ScenarioWinIncrements", 9, -1, Number}},
-    {{"HistogramOpen", -1, -1, Whole}, {"SimulationStatisticsOpen", -1, -1, Whole}},
-    {{"ScenarioDataOpen", -1, -1, Whole}, {"StrategyStatisticsOpen", -1, -1, Whole}},
-    {{"StatisticsRowPrefix", -1, -1, Text}},
-    {{"GroupColumnHands", 10, 3, Count}, {"GroupColumnWins", 10, 3, Count}},
-    {{"GroupWins", 3, -1, Count}, {"GroupHands", 3, -1, Count}, {"GroupPercents", 3, -1, Number}},
-    {{"StrategyCellPercents", 10, 70, Number}},
-    {{"StrategyRowKeys", 70, -1, Number}, {"StrategyCellWins", 10, 70, Count}, {"StrategyCellHands", 10, 70, Count}},
-    {{"StrategyCellWinsSnapshot", 10, 70, Count}, {"StrategyCellHandsSnapshot", 10, 70, Count}},
-    {{"StrategyRowWins", 70, -1, Count}},
-    {{"StrategyRowHands", 70, -1, Count}, {"SimulationSpare", -1, -1, Number}},
-    {{"HelpTopic", -1, -1, Text}},
-    {{"HelpIndexFirstRecord", -1, -1, Whole}, {"HelpIndexLastRecord", -1, -1, Whole}, {"HelpSpare", -1, -1, Number}},
+        {text("ControlFileSpare")},
+        {text("StrategyFileName"), text("ScenarioFileName")},
+        {text("CasinoFileName")},
+        {flag("SimulationStarted"), flag("CardDisplayEnabled")},
+        {number("Accumulator"), number("PlayerBankroll"), DumpField{"CurrentBet", -1, -1, Double, 0, 1e12}, number("UpgradeNet")},
+        {number("UnscaledBaseBet"), number("PreviousUnitBet"), whole("ReshuffleCount", 0, 99), number("MaxNet"), number("BetMultiplier")},
+        {whole("CurrentHand", 0, 15), whole("HandsInPlay", 0, 15), whole("PlayerCardCount", 0, 15), whole("DisplayCardIndex", 0, 16),
+         whole("HardTotal", 0, 150), whole("SoftTotal", 0, 21), count("LastConsecutiveWins"), flag("LastWinDoubled")},
+        {whole("DealerCardCount", 0, 15), flag("PlayerTurnOver"), flag("HandBusted"), whole("ActiveHand", 0, 15)},
+        {number("RoundSpare1"), number("RoundSpare2"), number("RoundSpare3")},
+        {text("HandOutcomeTexts", 15), text("HandNote")},
+        {count("HandBusts"), count("DealerBusts"), count("HandWins"), count("Pushes"), number("OutcomeSpare"), count("DealerWins"),
+         count("DoubleDownWins"), count("DoubleDownHands"), count("SoftStandWins"), count("SoftStandHands")},
+        {count("ConsecutiveLosses"), count("ConsecutiveWins"), count("MaxConsecutiveLosses"), count("MaxConsecutiveWins")},
+        {number("MaxAccumulator"), whole("SplitHands", 0, 15), whole("ShoePosition", 0, 416)},
+        {number("ScaledAccumulatorLevel1"), number("ScaledAccumulatorLevel2"), number("ScaledAccumulatorLevel3"),
+         number("ScaledAccumulatorLevel4"), number("ScaledAccumulatorLevel5"), number("UnitBet")},
+        {number("ScaledBaseBet"), number("ScaledAccumulatorBet1"), number("ScaledAccumulatorBet2"), number("ScaledAccumulatorBet3"),
+         number("ScaledAccumulatorBet4"), number("ScaledAccumulatorBet5"), count("RunResultsCount")},
+        {number("BuyIn"), number("Goal"), number("BankrollFloor"), number("MaxHands")},
+        {whole("ShoeDeckCount", 2, 8), number("ShoeSpare1"), number("ShoeSpare2"), number("ShoeSpare3"), number("ShoeSpare4"),
+         number("ShoeSpare5"), number("ShoeSpare6")},
+        {flag("AcesSplit"), flag("HandDoubled"), flag("HandStoodSoft"), flag("HandIsBlackjack"), flag("DealerHasBlackjack"), flag("HandWasSplit")},
+        {whole("SettledHandResult", 0, 2), count("TotalHands"), count("TotalWins"), whole("SettledHandHardTotal", 0, 150),
+         whole("SettledHandSoftTotal", 0, 21)},
+        // Their ranges follow from the shoe's decks and position (dumpRelationsHold); these are the widest.
+        {whole("DiscardCount", 0, 416), whole("BurnEndPosition", 0, 416), whole("CutCardPosition", 0, 288)},
+        {number("SequentialLossLimit"), number("UpgradeAmount")},
+        {number("StrategyCellSpare"), DumpField{"StrategyCellRow", -1, -1, Int64, 0, 70}, DumpField{"StrategyCellUpCard", -1, -1, Int64, 0, 10}},
+        {number("BettingSpare"), number("UnscaledAccumulatorBet1"), number("UnscaledAccumulatorBet2"), number("UnscaledAccumulatorBet3"),
+         number("UnscaledAccumulatorBet4"), number("UnscaledAccumulatorBet5")},
+        {number("UnscaledAccumulatorLevel1"), number("UnscaledAccumulatorLevel2"), number("UnscaledAccumulatorLevel3"),
+         number("UnscaledAccumulatorLevel4"), number("UnscaledAccumulatorLevel5"), whole("UpgradeFactor", 0, kIntMax)},
+        {whole("ShoeSpareCards", kIntMin, kIntMax, 520), card("Shoe", 520), card("HandCards", 15, 15), card("DealerCards", 15),
+         card("DiscardTray", 520)},
+        {card("ShuffleWorkArea", 520), card("ShuffleStub", 520), face("HandCardPictures", 15, 15), face("HandCardSuits", 15, 15),
+         face("DealerCardPictures", 15), face("DealerCardSuits", 15)},
+        {text("StrategyRowCells", 70)},
+        {whole("EditedStrategySection", 0, 5)},
+        {whole("HandCardCounts", 0, 15, 15), number("LossIncrements", 10), number("WinIncrements", 10), count("LossStreakCounts", 10),
+         count("WinStreakCounts", 10)},
+        {whole("HandHardTotals", 0, 150, 15), whole("HandSoftTotals", 0, 21, 15), flag("HandBlackjackFlags", 15),
+         flag("HandDoubledFlags", 15), whole("HandResultCodes", 0, 2, 15), flag("HandSoftStandFlags", 15)},
+        {text("HandCardCaptions", 9)},
+        {text("HandCountCaptions", 19)},
+        {flag("CasinoFileSelected")},
+        {text("SelectedCasinoFile")},
+        {flag("StrategyFileSelected")},
+        {text("SelectedStrategyFile")},
+        {whole("DealerStopRule", kIntMin, kIntMax), whole("SplitsAllowed", 1, 11), whole("NumberOfDecks", 2, 8)},
+        {whole("SelectedLossIncrement", -1, 9), whole("SelectedWinIncrement", -1, 9), whole("SelectedScenarioField", -1, 6)},
+        {whole("SelectedAccumulatorBet", -1, 4), whole("SelectedAccumulatorLevel", -1, 4), flag("ScenarioFileSelected")},
+        {text("SelectedScenarioFile")},
+        {number("UpgradeEnabled"), number("AccumulatorEnabled"), number("ConsecutiveEnabled")},
+        {number("ScenarioBaseBet"), number("ScenarioBuyInAmount"), number("ScenarioReservedItem")},
+        {number("ScenarioAccumulatorBets", 4)},
+        {number("ScenarioAccumulatorLevels", 4)},
+        {number("ScenarioGoal"), number("ScenarioSequentialLosses"), number("ScenarioUpgrade"), number("ScenarioMaximumHands")},
+        {number("ScenarioLossIncrements", 9), number("ScenarioWinIncrements", 9)},
+        {flag("HistogramOpen"), flag("SimulationStatisticsOpen")},
+        {flag("ScenarioDataOpen"), flag("StrategyStatisticsOpen")},
+        {text("StatisticsRowPrefix")},
+        {count("GroupColumnHands", 10, 3), count("GroupColumnWins", 10, 3)},
+        {count("GroupWins", 3), count("GroupHands", 3), number("GroupPercents", 3)},
+        {number("StrategyCellPercents", 10, 70)},
+        {number("StrategyRowKeys", 70), count("StrategyCellWins", 10, 70), count("StrategyCellHands", 10, 70)},
+        {count("StrategyCellWinsSnapshot", 10, 70), count("StrategyCellHandsSnapshot", 10, 70)},
+        {count("StrategyRowWins", 70)},
+        {count("StrategyRowHands", 70), number("SimulationSpare")},
+        {text("HelpTopic")},
+        {whole("HelpIndexFirstRecord", kIntMin, kIntMax), whole("HelpIndexLastRecord", kIntMin, kIntMax), number("HelpSpare")},
     };
     return lines;
 }
 
 struct DumpValue {
     const DumpField* field;
-    double number = 0;
+    double number = 0;  // whole numbers exactly (every range lies within 2^53)
     std::string text;
-    bool known = false;    // read for certain
-    std::string token;     // a number item as written
 };
 
 struct Dump {
     Verdict verdict = Verdict::Refuse;
-    std::vector<DumpValue> values;  // in file order
+    std::string refusedAt;          // the field whose item or range refused the file
+    std::vector<DumpValue> values;  // in file order, every item when accepted
     const DumpValue* find(std::string_view name) const {
         for (const DumpValue& v : values)
             if (name == v.field->name) return &v;
@@ -525,86 +664,46 @@ struct Dump {
     }
 };
 
-// The ranges a recall holds the dump's values to, all of them here (a new refusal of the recall
-// goes here too). A value is judged only when its item, and those its range comes from, were read
-// for certain. Refuse: the recall must refuse the file; Unknown: the recall may take the value or
-// refuse it.
-inline Verdict dumpRangeVerdict(const Dump& r) {
-    Verdict verdict = Verdict::Accept;
-    const auto check = [&](std::string_view name, double lo, double hi, Verdict outside = Verdict::Refuse) {
-        const DumpValue* v = r.find(name);
-        if (v->known && !wholeIn(v->number, lo, hi)) verdict = worst(verdict, outside);
-    };
-    // The values that address an array or size the shoe: decks 2..8, shoe positions within the
-    // shoe and the tray no fuller than what was taken from it, hand numbers and card counts 0..15,
-    // the strategy cell and section, the scenario editor's boxes (-1 for none). Values the round
-    // sets before it reads them, or only compares, are left open outside their ranges.
-    check("ShoeDeckCount", 2, 8);
-    check("NumberOfDecks", 2, 8);
-    const DumpValue* decks = r.find("ShoeDeckCount");
-    if (verdict == Verdict::Refuse || !decks->known) return verdict;
-    const double cards = 52 * decks->number;
-    check("ShoePosition", 0, cards);
-    check("BurnEndPosition", 0, cards);
-    check("DiscardCount", 0, cards);
-    if (const DumpValue* position = r.find("ShoePosition"); position->known) check("DiscardCount", 0, position->number);
-    for (const char* n : {"HandsInPlay", "ActiveHand", "SplitHands", "PlayerCardCount", "DealerCardCount", "HandCardCounts"})
-        check(n, 0, 15);
-    check("CurrentHand", 0, 16);
-    check("CurrentHand", 0, 15, Verdict::Unknown);
-    check("StrategyCellRow", 0, 70);
-    check("StrategyCellUpCard", 0, 10);
-    check("EditedStrategySection", 0, 5);
-    check("SelectedLossIncrement", -1, 9);
-    check("SelectedWinIncrement", -1, 9);
-    check("SelectedScenarioField", -1, 6);
-    check("SelectedAccumulatorBet", -1, 4);
-    check("SelectedAccumulatorLevel", -1, 4);
-    check("SplitsAllowed", kIntMin, kIntMax);
-    check("SplitsAllowed", 1, 11, Verdict::Unknown);
-    check("DisplayCardIndex", kIntMin, kIntMax);
-    check("DisplayCardIndex", 0, 15, Verdict::Unknown);
-    check("CutCardPosition", kIntMin, kIntMax);
-    check("CutCardPosition", 0, cards, Verdict::Unknown);
-    // The next bet is what the next deal plays: an amount a scenario could hold, as for a run.
-    if (const DumpValue* bet = r.find("CurrentBet"); bet->known && !(bet->number >= 0 && bet->number <= 1e12))
-        verdict = worst(verdict, Verdict::Refuse);
-
-    // The other whole fields: a fraction is refused (or, once the dump takes them, read as it is).
-    // Beyond 2^53 in magnitude no count is held exactly: refused, judged by the digits written (one
-    // written with a point that reads as 2^53 itself may have been beyond it: open). Whole values
-    // between int and 2^53 are ours to store or refuse.
-    constexpr double kExact = 9007199254740992.0;  // 2^53
-    for (const DumpValue& v : r.values) {
-        if ((v.field->kind != DumpKind::Whole && v.field->kind != DumpKind::Count) || !v.known) continue;
-        const bool fractionTaken = kDumpOnlyIndexesWhole && v.field->kind == DumpKind::Whole;
-        __int128 magnitude = 0;
-        const bool plain = Items::plainMagnitude(v.token, magnitude);
-        if (!isWhole(v.number)) verdict = worst(verdict, fractionTaken ? Verdict::Accept : Verdict::Refuse);
-        else if (plain ? magnitude > static_cast<__int128>(kExact) : std::fabs(v.number) > kExact) verdict = worst(verdict, Verdict::Refuse);
-        else if (!plain && std::fabs(v.number) == kExact) verdict = worst(verdict, Verdict::Unknown);
-        else if (v.number < kIntMin || v.number > kIntMax) verdict = worst(verdict, Verdict::Unknown);
-    }
-    return verdict;
+// The ranges that depend on another field: shoe positions within the shoe of ShoeDeckCount decks,
+// the tray holding no more than was dealt from it, the cut card within the first 36 cards a deck.
+inline bool dumpRelationsHold(const Dump& r) {
+    const double cards = 52 * r.find("ShoeDeckCount")->number;
+    const double position = r.find("ShoePosition")->number;
+    return position <= cards && r.find("BurnEndPosition")->number <= cards && r.find("DiscardCount")->number <= position &&
+           r.find("CutCardPosition")->number <= 36 * r.find("ShoeDeckCount")->number;
 }
 
-// 181 items, then the ranges of dumpRangeVerdict.
+// 181 items, each in its range; a quoted text holds no line end, a bare one no double quote (the
+// writer could write neither back).
 inline Dump readDump(std::string_view d) {
     Dump r;
     Items in(d);
     for (const auto& line : dumpLines())
         for (const DumpField& f : line) {
-            DumpValue v{&f, 0, {}, false, {}};
-            if (f.kind == DumpKind::Text) {
-                v.known = in.quoted(v.text) == Verdict::Accept;
-            } else {
-                v.known = in.number(v.number) == Verdict::Accept;
-                v.token = in.lastNumberToken();
+            DumpValue v{&f, 0, {}};
+            bool quoted = false;
+            __int128 whole = 0;
+            switch (f.type) {
+                case DumpType::Text:
+                    if (in.quoted(v.text, quoted) &&
+                        v.text.find_first_of(quoted ? std::string_view("\r\n") : std::string_view("\"")) != std::string::npos)
+                        in.refuse();
+                    break;
+                case DumpType::Double:
+                    if (in.number(v.number) && !(v.number >= f.lo && v.number <= f.hi)) in.refuse();
+                    break;
+                default:
+                    if (in.whole(whole, static_cast<__int128>(f.lo), static_cast<__int128>(f.hi))) v.number = static_cast<double>(whole);
+                    break;
+            }
+            if (!in.ok()) {
+                r.refusedAt = f.name;
+                return r;
             }
             r.values.push_back(v);
         }
-    r.verdict = in.verdict();
-    if (r.verdict != Verdict::Refuse) r.verdict = worst(r.verdict, dumpRangeVerdict(r));
+    r.verdict = verdictOf(dumpRelationsHold(r));
+    if (r.verdict == Verdict::Refuse) r.refusedAt = "the shoe's positions";
     return r;
 }
 

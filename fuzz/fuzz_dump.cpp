@@ -8,12 +8,14 @@
 // keep inside their arrays whatever was recalled, and between rounds every card of the shoe in one
 // place.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "Oracle.h"
@@ -37,25 +39,41 @@ bool sameDumpedFields(const bj::ProgramState& a, const bj::ProgramState& b) {
     return true;
 }
 
-// The field of the state by its name, as the oracle names it.
-const bj::FieldInfo& fieldNamed(std::string_view name) {
-    for (const bj::FieldInfo& f : bj::fieldTable())
-        if (f.name == name) return f;
-    FUZZ_CHECK(!"a field the dump names is not in the state");
-    std::abort();
+// The element of the state each item of the oracle's dump names, found once by the fields' names.
+struct Element {
+    const bj::FieldInfo* field;
+    int index;
+};
+
+const std::vector<Element>& oracleElements() {
+    static const std::vector<Element> elements = [] {
+        std::vector<Element> e;
+        for (const auto& line : oracle::dumpLines())
+            for (const oracle::DumpField& d : line) {
+                const bj::FieldInfo* f = nullptr;
+                for (const bj::FieldInfo& g : bj::fieldTable())
+                    if (g.name == d.name) f = &g;
+                FUZZ_CHECK(f && "a field the dump names is not in the state");
+                int index = 0;
+                if (d.index2 >= 0) index = d.index1 * (f->bound2 + 1) + d.index2;
+                else if (d.index1 >= 0) index = d.index1;
+                FUZZ_CHECK(index <= f->lastIndex());
+                e.push_back({f, index});
+            }
+        return e;
+    }();
+    return elements;
 }
 
 // Every value the oracle read is in the field and element it names.
 void checkValues(const oracle::Dump& expected, const bj::ProgramState& st) {
-    for (const oracle::DumpValue& v : expected.values) {
-        const bj::FieldInfo& f = fieldNamed(v.field->name);
-        int index = 0;
-        if (v.field->index2 >= 0) index = v.field->index1 * (f.bound2 + 1) + v.field->index2;
-        else if (v.field->index1 >= 0) index = v.field->index1;
-        FUZZ_CHECK(index <= f.lastIndex());
-        if (v.field->kind == oracle::DumpKind::Text) FUZZ_CHECK(f.isText() && f.getText(st, index) == v.text);
-        else if (oracle::isWhole(v.number) || v.field->kind == oracle::DumpKind::Number)
-            FUZZ_CHECK(!f.isText() && f.getNumber(st, index) == v.number);
+    const std::vector<Element>& elements = oracleElements();
+    FUZZ_CHECK(expected.values.size() == elements.size());
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        const oracle::DumpValue& v = expected.values[k];
+        const Element& e = elements[k];
+        if (v.field->type == oracle::DumpType::Text) FUZZ_CHECK(e.field->isText() && e.field->getText(st, e.index) == v.text);
+        else FUZZ_CHECK(!e.field->isText() && e.field->getNumber(st, e.index) == v.number);
     }
 }
 
@@ -89,14 +107,17 @@ void checkReader(std::string_view bytes) {
     const auto before = std::make_unique<bj::ProgramState>(*st);
     const bool read = bj::readInteractiveData(bytes, *st);
     fuzz::checkVerdict(expected.verdict, read);
-    if (read && expected.verdict == oracle::Verdict::Accept) checkValues(expected, *st);
     checkUnchanged(*before, *st, read);
     if (!read) return;
+    checkValues(expected, *st);
+    fuzz::checkStrategyRows(*st);
+    // What the reader accepts, the writer writes back, and that reads to the same fields.
     const auto text = bj::formatInteractiveData(*st);
-    if (!text) return;  // a text with a double quote inside cannot be saved back
+    FUZZ_CHECK(text.has_value());
     auto again = std::make_unique<bj::ProgramState>();
     FUZZ_CHECK(bj::readInteractiveData(*text, *again));
     FUZZ_CHECK(sameDumpedFields(*st, *again));
+    FUZZ_CHECK(bj::formatInteractiveData(*again) == text);
 }
 
 void playInWindow(std::string_view bytes) {
@@ -159,4 +180,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // input that fails there fails again).
     if (fuzz::hashBytes(bytes) % 8 == 0) playInWindow(bytes);
     return 0;
+}
+
+// The edges of every number's range, just past them, and the same values as fractions and
+// exponent forms; by the item's place in the oracle's list of the dump.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    static const std::vector<std::vector<std::string>> edges = [] {
+        std::vector<std::vector<std::string>> all;
+        const auto whole = [](long long v) { return std::to_string(v); };
+        for (const auto& line : oracle::dumpLines())
+            for (const oracle::DumpField& f : line) {
+                std::vector<std::string> e;
+                if (f.type == oracle::DumpType::Int || f.type == oracle::DumpType::Int64) {
+                    const auto lo = static_cast<long long>(f.lo), hi = static_cast<long long>(f.hi);
+                    for (long long v : {lo - 1, lo, hi, hi + 1}) e.push_back(whole(v));
+                    e.push_back(whole(hi) + ".0");
+                    e.push_back(whole(hi) + ".0000000000000001");
+                    e.push_back(whole(lo) + ".5");
+                    e.push_back(whole(hi + 1) + "e0");
+                    e.push_back(lo > 0 ? whole(lo - 1) + ".99999999999999999" : "-" + whole(-lo) + ".00000000000000001");
+                } else if (f.type == oracle::DumpType::Double && std::isfinite(f.hi)) {
+                    e = {"-0.01", "-0", "0", "1e12", "1000000000000.0001", "999999999999.99", "-1e-300"};
+                }
+                all.push_back(e);
+            }
+        return all;
+    }();
+    return fuzz::mutate::layout(data, size, maxSize, seed, true, [](std::size_t item) {
+        return item < edges.size() && !edges[item].empty() ? &edges[item] : nullptr;
+    });
 }

@@ -21,11 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto names = bj::readRegistry();
     fuzz::checkVerdict(expected.verdict, names.has_value());
     if (!names) return 0;
-    if (expected.verdict == oracle::Verdict::Accept)
-        FUZZ_CHECK(names->strategy == expected.names[0] && names->scenario == expected.names[1] &&
-                   names->casino == expected.names[2]);
+    FUZZ_CHECK(names->strategy == expected.names[0] && names->scenario == expected.names[1] &&
+               names->casino == expected.names[2]);
     const auto text = bj::formatRegistry(*names);
     FUZZ_CHECK(text.has_value());
     FUZZ_CHECK(bj::parseRegistry(*text) == names);
     return 0;
+}
+
+// Names at the length of a file name and past it, other line ends, lines dropped and added.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    return fuzz::mutate::lines(data, size, maxSize, seed);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "Oracle.h"
@@ -64,10 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::checkVerdict(expected.editor, scenario.has_value());
     if (!scenario) return 0;
     FUZZ_CHECK(bj::parseScenario(bj::formatScenario(*scenario)) == scenario);
-    if (expected.editor == oracle::Verdict::Accept) {
-        const auto got = bj::scenarioValues(*scenario);
-        for (int i = 0; i < 40; ++i) FUZZ_CHECK(got[static_cast<std::size_t>(i)] == expected.v[i]);
-    }
+    const auto got = bj::scenarioValues(*scenario);
+    for (int i = 0; i < 40; ++i) FUZZ_CHECK(got[static_cast<std::size_t>(i)] == expected.v[i]);
 
     fuzz::RunFiles files;
     files.scenario = std::string(bytes);
@@ -79,7 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = static_cast<bool>(bj::LoadControlFiles(*st, rng, seed));
     fuzz::checkVerdict(expected.loader, loaded);
     if (!loaded) return 0;
-    if (expected.loader == oracle::Verdict::Accept) checkLoaded(*st, expected.v);
+    checkLoaded(*st, expected.v);
     fuzz::play(*st, rng, seed, 60);
     return 0;
+}
+
+// Money at the edges of 0..1e12 and of the smallest amount, the flags and the maximum of hands.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    static const std::vector<std::string> money{"0", "-0", "-1", "-0.01", "0.01", "0.009", "0.0099999999999999", "1e-300",
+                                                "1e12", "1000000000000.0001", "1e12.5", "999999999999.9999", "0.5", "400"};
+    static const std::vector<std::string> other{"0", "1", "2", "0.5", "-1", "2500.5", "3000000000", "1e12", "1e300", "-1e300"};
+    return fuzz::mutate::layout(data, size, maxSize, seed, false, [](std::size_t item) {
+        return item < 40 && oracle::scenarioMoneyItem(static_cast<int>(item)) ? &money : &other;
+    });
 }

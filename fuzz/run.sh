@@ -10,16 +10,17 @@ build="$(cd "$1" && pwd)"
 seconds="$2"
 shift 2
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(item_reader registry casino strategy scenario help dump)
+[ ${#targets[@]} -eq 0 ] && targets=(item_reader registry casino strategy scenario defaults help dump)
 jobs="${JOBS:-6}"
 run_one() {
   local t="$1" bin="$build/fuzz/fuzz_$1"
   mkdir -p "$build/fuzz/corpus/$t" "$build/fuzz/artifacts/$t" "$build/fuzz/logs"
-  local max_len=4096
-  [ "$t" = help ] && max_len=16384
+  local max_len=4096 dict="$here/layout.dict"
+  # The help file's records are 908 bytes: room for a header, a few topics and their lines.
+  [ "$t" = help ] && max_len=8192 dict="$here/help.dict"
   local rc=0
   "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
-    -dict="$here/layout.dict" -artifact_prefix="$build/fuzz/artifacts/$t/" -print_final_stats=1 \
+    -dict="$dict" -artifact_prefix="$build/fuzz/artifacts/$t/" -print_final_stats=1 \
     "$build/fuzz/corpus/$t" "$here/corpus/$t" >"$build/fuzz/logs/$t.log" 2>&1 || rc=$?
   echo "$t: exit $rc ($(grep -c '^==.*ERROR\|fuzz check failed' "$build/fuzz/logs/$t.log" || true) reports)"
   if [ "$rc" -ne 0 ]; then
