@@ -153,7 +153,7 @@ bool writeCasinoFile(std::string_view fileName, const CasinoFile& casino) {
 }
 
 bool casinoIsPlayable(const CasinoFile& c) {
-    return c.splitsAllowed >= 1 && c.splitsAllowed <= kUnlimitedSplits && c.numberOfDecks >= 2 && c.numberOfDecks <= 8;
+    return kSplitRange.contains(c.splitsAllowed) && kDeckRange.contains(c.numberOfDecks);
 }
 
 std::optional<CasinoFile> readPlayableCasinoFile(std::string_view fileName) {
@@ -330,7 +330,7 @@ ScenarioFile scenarioOf(const ProgramState& st) {
 }
 
 bool scenarioIsPlayable(const ScenarioFile& s) {
-    auto money = [](double v) { return std::isfinite(v) && v >= 0 && v <= kMaxScenarioMoney; };
+    const auto money = isScenarioAmount;
     auto allMoney = [&money](const auto& values) { return std::all_of(values.begin(), values.end(), money); };
     return money(s.baseBet) && money(s.buyInAmount) && money(s.goal) && money(s.upgrade) &&
            allMoney(s.accumulatorBets) && allMoney(s.accumulatorLevels) && allMoney(s.lossIncrements) &&

@@ -144,10 +144,8 @@ bool writeScenarioFile(std::string_view fileName, const ScenarioFile& scenario);
 // The 40 values in file order, and back (for code that walks them as one list).
 std::array<double, kScenarioValues> scenarioValues(const ScenarioFile& scenario);
 ScenarioFile scenarioFromValues(const std::array<double, kScenarioValues>& values);
-// The largest amount of money a scenario may bet, hold or aim at.
-inline constexpr double kMaxScenarioMoney = 1e12;
 // Whether a run can be played with this scenario: its base bet, buy-in, accumulator bets and
-// levels, goal, upgrade amount and increments are all numbers from 0 to kMaxScenarioMoney. Flags,
+// levels, goal, upgrade amount and increments are all scenario amounts (isScenarioAmount). Flags,
 // sequential losses and the maximum of hands are used as read.
 bool scenarioIsPlayable(const ScenarioFile& scenario);
 // The "as read" fields of ScenarioSettings: the three flags, ScenarioBaseBet .. ScenarioWinIncrements.

@@ -402,6 +402,7 @@ TEST_F(HardeningTest, AFractionalMaximumStopsAfterTheNextWholeHand) {
 TEST(MaximumOfHands, TheDumpKeepsItAndTheCountersExactly) {
     auto st = std::make_unique<bj::ProgramState>();
     st->ShoeDeckCount = st->NumberOfDecks = 8;
+    st->SplitsAllowed = 4;
     for (const double maximum : {2500.5, 3000000000.0, 1e15 + 0.5, 9007199254740992.0}) {
         st->MaxHands = st->ScenarioMaximumHands = maximum;
         st->TotalHands = 3000000001;
@@ -420,7 +421,7 @@ TEST(MaximumOfHands, TheDumpKeepsItAndTheCountersExactly) {
         EXPECT_EQ(back->StrategyRowKeys[70], 21.5);
     }
     // A count beyond what the reader takes back exactly is not written at all.
-    st->TotalHands = 9007199254740994;
+    st->TotalHands = 9007199254740993;
     EXPECT_FALSE(bj::formatInteractiveData(*st));
 }
 

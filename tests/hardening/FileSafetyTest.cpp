@@ -226,6 +226,7 @@ TEST_F(HardeningTest, EveryReaderFindsItsFileInAnyLetterCase) {
     // The dump and the help file.
     auto dumped = std::make_unique<bj::ProgramState>();
     dumped->ShoeDeckCount = dumped->NumberOfDecks = 2;
+    dumped->SplitsAllowed = 4;
     dumped->PlayerBankroll = 123.5;
     hardening::put("INTER.DAT", *bj::formatInteractiveData(*dumped));
     auto recalled = std::make_unique<bj::ProgramState>();

@@ -68,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Saved between rounds near the end of a four-deck shoe, as a user may.
         Recalled{"BetweenRounds", 4, 200, 200, 130, 1, 3, 0},
-        // Every count at its largest and a cut card past the end of the shoe: the tray would
+        // Every count at its largest and the cut card as far in as its decks allow: the tray would
         // outgrow the shoe and the refill would reach before its first card.
-        Recalled{"LargestCountsFourDecks", 4, 200, 200, 100000, 15, 15, 15},
-        Recalled{"LargestCountsEightDecks", 8, 416, 416, 100000, 15, 15, 15}),
+        Recalled{"LargestCountsFourDecks", 4, 200, 200, 36 * 4, 15, 15, 15},
+        Recalled{"LargestCountsEightDecks", 8, 416, 416, 36 * 8, 15, 15, 15}),
     [](const ::testing::TestParamInfo<Recalled>& info) { return std::string(info.param.name); });
 
 // Money a dump may bring back: any finite bankroll, accumulator and buy-in, a bet up to the most

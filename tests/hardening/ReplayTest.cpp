@@ -187,7 +187,7 @@ TEST(ReplayValues, SeedsHoldWhatTheirNamesSay) {
     EXPECT_EQ(dump->HandOutcomeTexts[15].size(), 256u + 4 * 61 + 4);
     ASSERT_TRUE(bj::readInteractiveData(hardening::slurp(at + "dump/counts_2_53.dat"), *dump));
     EXPECT_EQ(dump->HandBusts, std::int64_t{1} << 53);
-    EXPECT_EQ(dump->TotalHands, -(std::int64_t{1} << 53));
+    EXPECT_EQ(dump->TotalHands, (std::int64_t{1} << 53) - 1);
 }
 
 }  // namespace

@@ -374,9 +374,14 @@ TEST_P(InteractiveUnreadable, TellsWhichFileAndKeepsDealDisabled) {
 
     // A recall brings its data back but opens no table that could not start play.
     auto dumped = std::make_unique<bj::ProgramState>(app.state());
+    // (The main window would have put the default rules in before; this table never had any.)
     dumped->ShoeDeckCount = dumped->NumberOfDecks = 4;
+    dumped->SplitsAllowed = 4;
     dumped->ShoePosition = dumped->DiscardCount = 10;
-    ASSERT_TRUE(bj::writeFile("inter.dat", *bj::formatInteractiveData(*dumped)));
+    dumped->CutCardPosition = 140;
+    const auto dump = bj::formatInteractiveData(*dumped);
+    ASSERT_TRUE(dump) << u.what;
+    ASSERT_TRUE(bj::writeFile("inter.dat", *dump));
     w.RecallData.click();
     EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled") << u.what;
     EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
