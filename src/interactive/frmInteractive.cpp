@@ -46,7 +46,7 @@ std::string readPlayFiles(ProgramState& st) {
 
     const auto strategy = readStrategyFile(kInteractiveStrategyFile);
     if (!strategy) return std::string(kInteractiveStrategyFile);
-    setStrategyTable(st, *strategy);
+    LoadStrategyTable(st, *strategy);
     return {};
 }
 
