@@ -400,11 +400,7 @@ std::vector<Opener> openers() {
         {"HelpFile", "BJHelp.dat",
          [](const std::string&, testsupport::TestApplication& app) {
              app.state().HelpTopic = "#Casino#";
-             // A folder is no file of the name, as if there were none; a pipe or a device is one
-             // that cannot be read.
-             EXPECT_EQ(bj::help::lookUpTopic(app.state()), std::filesystem::is_directory("BJHelp.dat")
-                                                               ? "Could not find #Casino#"
-                                                               : "Could not read BJHelp.dat");
+             EXPECT_EQ(bj::help::lookUpTopic(app.state()), "Could not read BJHelp.dat");
          }},
         {"CasinoWindow", "BaseCasino.cas",
          [](const std::string&, testsupport::TestApplication& app) {
