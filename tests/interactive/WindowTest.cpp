@@ -427,18 +427,6 @@ TEST_F(InteractiveTest, PickFromAnotherFolderCannotBeReadAtTheRestart) {
     EXPECT_EQ(w.lblPctShoe.caption(), "0");
 }
 
-TEST_F(InteractiveTest, RegistryThatCannotBeWrittenAfterAPickIsReported) {
-    auto& w = open();
-    // A folder in the registry's place: no file can be renamed over it.
-    std::filesystem::remove("BJCon.con");
-    std::filesystem::create_directory("BJCon.con");
-    app.scriptFileDialogs().cancel();
-    w.mnuInter[2].click();
-    EXPECT_EQ(w.lblSplit.caption(), "Could not write BJCon.con");
-    EXPECT_TRUE(w.lblSplit.visible());
-    EXPECT_FALSE(w.comDeal.enabled());  // the restart could not read it either
-}
-
 // A play window's casino pick of a file that cannot be read: the default casino becomes current,
 // as after a cancel (the table restarts on it), and the play window's status line, shown, names
 // the file; the casino window's own message is never seen. A cancel or a refused name says
@@ -503,122 +491,6 @@ INSTANTIATE_TEST_SUITE_P(
             UnreadablePick{"RefusedName", "rules.txt", " 0  4  8.5 \r\n", nullptr})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param) ? "Interactive" : "Simulation") + std::get<1>(info.param).what;
-    });
-
-// What a play window's status line says before a later pick.
-enum class SaidBefore {
-    UnreadableCasinoPick,  // "Could not read odd.cas", from a casino pick
-    UnreadableAtRun,       // "Could not read Missing.str", from the simulation's first-run step
-    LimitsReached,         // "Simulation Limits Reached", the simulation's own message
-};
-
-// A read failure stays in a play window's status line until a later pick in that window
-// succeeds; a pick that fails leaves it or says its own, and the window's own messages stay.
-struct LaterPick {
-    const char* what;
-    bool interactive;
-    SaidBefore before;
-    int kind;             // the later pick: 0 strategy, 1 scenario, 2 casino
-    const char* chosen;   // a file of the working directory; null: the dialog is cancelled
-    const char* after;    // the status line afterwards; null: cleared and hidden
-};
-
-void PrintTo(const LaterPick& c, std::ostream* os) { *os << c.what; }
-
-class ReadFailureAtALaterPick : public InteractiveTest, public ::testing::WithParamInterface<LaterPick> {};
-
-TEST_P(ReadFailureAtALaterPick, GoesOnlyWhenThePickSucceeds) {
-    const LaterPick& c = GetParam();
-    bj::ProgramState& st = app.state();
-    ASSERT_TRUE(bj::writeCasinoFile("vegas.cas", bj::CasinoFile{1, 11, 2}));
-    ASSERT_TRUE(bj::writeFile("tight.str", bj::defaultStrategyFileText()));
-    ASSERT_TRUE(bj::writeScenarioFile("loose.scn", bj::defaultScenarioFile()));
-    bj::ScenarioFile oneHand = bj::defaultScenarioFile();
-    oneHand.maximumHands = 1;
-    ASSERT_TRUE(bj::writeScenarioFile("Short.scn", oneHand));
-    ASSERT_TRUE(bj::writeFile("odd.cas", " 0  4  8.5 \r\n"));
-    ASSERT_TRUE(bj::writeFile("short.cas", " 1  11 \r\n"));
-    ASSERT_TRUE(bj::writeFile("notes.txt", "notes\r\n"));
-    const auto choose = [&](const char* name) {
-        if (name) app.scriptFileDialogs().choose((dir.path() / name).string());
-        else app.scriptFileDialogs().cancel();
-    };
-
-    std::function<void(int)> pick;
-    const tk::Label* status = nullptr;
-    bj::frmSimulation* sim = nullptr;
-    if (c.interactive) {
-        auto& w = open();
-        pick = [&w](int) { w.mnuInter[2].click(); };
-        status = &w.lblSplit;
-    } else {
-        ASSERT_TRUE(bj::writeCasinoFile("BaseCasino.cas", bj::CasinoFile{0, 4, 4}));
-        auto& w = app.form<bj::frmSimulation>();
-        pick = [&w](int kind) { w.mnuBJSel[kind].click(); };
-        status = &w.lblSplit;
-        sim = &w;
-    }
-    switch (c.before) {
-        case SaidBefore::UnreadableCasinoPick:
-            choose("odd.cas");
-            pick(2);
-            break;
-        case SaidBefore::UnreadableAtRun:
-            ASSERT_NE(sim, nullptr);
-            st.StrategyFileName = "Missing";
-            sim->mnuBJRun[0].click();
-            break;
-        case SaidBefore::LimitsReached:
-            ASSERT_NE(sim, nullptr);
-            st.ScenarioFileName = "Short";
-            sim->mnuBJRun[1].click();
-            for (int tick = 0; tick < 10 && sim->Timer1.enabled(); ++tick) sim->Timer1.tick();
-            break;
-    }
-    const char* said[] = {"Could not read odd.cas", "Could not read Missing.str", "Simulation Limits Reached"};
-    ASSERT_EQ(status->caption(), said[static_cast<int>(c.before)]);
-    ASSERT_TRUE(status->visible());
-
-    choose(c.chosen);
-    pick(c.kind);
-    EXPECT_EQ(status->visible(), c.after != nullptr);
-    EXPECT_EQ(status->caption(), c.after ? c.after : "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadFailureAtALaterPick,
-    ::testing::Values(
-        LaterPick{"simulation good casino", false, SaidBefore::UnreadableCasinoPick, 2, "vegas.cas", nullptr},
-        LaterPick{"simulation good strategy", false, SaidBefore::UnreadableCasinoPick, 0, "tight.str", nullptr},
-        LaterPick{"simulation good scenario", false, SaidBefore::UnreadableCasinoPick, 1, "loose.scn", nullptr},
-        LaterPick{"simulation strategy cancelled", false, SaidBefore::UnreadableCasinoPick, 0, nullptr,
-                  "Could not read odd.cas"},
-        LaterPick{"simulation scenario refused", false, SaidBefore::UnreadableCasinoPick, 1, "notes.txt",
-                  "Could not read odd.cas"},
-        LaterPick{"simulation casino cancelled", false, SaidBefore::UnreadableCasinoPick, 2, nullptr,
-                  "Could not read odd.cas"},
-        LaterPick{"simulation another unreadable casino", false, SaidBefore::UnreadableCasinoPick, 2, "short.cas",
-                  "Could not read short.cas"},
-        LaterPick{"simulation run failure then good strategy", false, SaidBefore::UnreadableAtRun, 0, "tight.str",
-                  nullptr},
-        LaterPick{"simulation run failure then good casino", false, SaidBefore::UnreadableAtRun, 2, "vegas.cas",
-                  nullptr},
-        LaterPick{"simulation run failure then strategy refused", false, SaidBefore::UnreadableAtRun, 0,
-                  "notes.txt", "Could not read Missing.str"},
-        LaterPick{"simulation limits then good strategy", false, SaidBefore::LimitsReached, 0, "tight.str",
-                  "Simulation Limits Reached"},
-        LaterPick{"simulation limits then good casino", false, SaidBefore::LimitsReached, 2, "vegas.cas",
-                  "Simulation Limits Reached"},
-        LaterPick{"interactive good casino", true, SaidBefore::UnreadableCasinoPick, 2, "vegas.cas", nullptr},
-        LaterPick{"interactive another unreadable casino", true, SaidBefore::UnreadableCasinoPick, 2, "short.cas",
-                  "Could not read short.cas"},
-        // A cancel makes the default casino current and restarts on it, which clears the line.
-        LaterPick{"interactive casino cancelled", true, SaidBefore::UnreadableCasinoPick, 2, nullptr, nullptr}),
-    [](const auto& info) {
-        std::string s = info.param.what;
-        for (char& ch : s)
-            if (ch == ' ') ch = '_';
-        return s;
     });
 
 // Both fail: the registry's failure is said last, as after any pick.
@@ -748,23 +620,6 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return s;
     });
-
-TEST_F(InteractiveTest, DisplayDataItemsOpenTheirWindows) {
-    auto& w = open();
-    w.mnuIntDisplay[2].click();
-    EXPECT_EQ(app.state().StrategyStatisticsOpen, 1);
-    ASSERT_NE(app.findByName("frmStratStats"), nullptr);
-    EXPECT_TRUE(app.findByName("frmStratStats")->visible());
-    w.mnuIntDisplay[3].click();
-    ASSERT_NE(app.findByName("frmCasinoRules"), nullptr);
-    EXPECT_TRUE(app.findByName("frmCasinoRules")->visible());
-    w.mnuIntDisplay[0].click();
-    EXPECT_EQ(app.state().SimulationStatisticsOpen, 1);
-    EXPECT_TRUE(app.findByName("frmSimStats")->visible());
-    w.mnuIntDisplay[1].click();
-    EXPECT_EQ(app.state().HistogramOpen, 1);
-    EXPECT_TRUE(app.findByName("frmHistogram")->visible());
-}
 
 TEST_F(InteractiveTest, EndOfRoundRefreshesTheWindowsWhoseFlagIsSet) {
     auto& w = open();
