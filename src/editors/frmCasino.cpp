@@ -60,7 +60,7 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     for (int i = 0; i < 7; ++i) {
         tk::OptionButton& b = optDecks[i];
         b.move(240 + 480 * i, 360, 495, 375);
-        b.setCaption(std::to_string(i + 2));
+        b.setCaption(std::to_string(i + kMinDecks));
         b.setBackColor(kDarkGreen);
     }
 
@@ -126,7 +126,7 @@ void frmCasino::SetCasinoOptionButtons() {
     }
     for (int i = 0; i < optDecks.size(); ++i) {
         optDecks[i].setValue(false);
-        if (state().NumberOfDecks == i + 2) optDecks[i].setValue(true);
+        if (state().NumberOfDecks == i + kMinDecks) optDecks[i].setValue(true);
     }
 }
 
@@ -152,9 +152,9 @@ void frmCasino::optSpl_Click(int) {
 void frmCasino::optDecks_Click(int) {
     ProgramState& st = state();
     for (int i = 0; i < optDecks.size(); ++i)
-        if (optDecks[i].value()) st.NumberOfDecks = i + 2;
+        if (optDecks[i].value()) st.NumberOfDecks = i + kMinDecks;
     for (int i = 0; i < optDecks.size(); ++i)
-        if (i + 2 != st.NumberOfDecks) optDecks[i].setValue(false);
+        if (i + kMinDecks != st.NumberOfDecks) optDecks[i].setValue(false);
 }
 
 void frmCasino::SaveCasinoFile() {

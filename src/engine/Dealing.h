@@ -14,8 +14,8 @@ namespace bj::detail {
 
 // The shoe's arrays hold 2 to 8 decks.
 inline int playableDecks(int decks) {
-    BJ_CHECK(decks >= 2 && decks <= 8);
-    return std::clamp(decks, 2, 8);
+    BJ_CHECK(kDeckRange.contains(decks));
+    return std::clamp(decks, kMinDecks, kMaxDecks);
 }
 
 // floor(n x u) of a fresh draw u = b / 2^53 (the generator's fraction): 0 .. n - 1, worked out
@@ -48,7 +48,7 @@ struct Dealing {
 
     Dealing(ProgramState& state, const Random& random)
         : st(state), rng(random), n(52 * state.ShoeDeckCount), position(state.ShoePosition), discards(state.DiscardCount) {
-        BJ_CHECK(state.ShoeDeckCount >= 2 && state.ShoeDeckCount <= 8);
+        BJ_CHECK(kDeckRange.contains(state.ShoeDeckCount));
         BJ_CHECK(position >= 0 && position <= n);
     }
 

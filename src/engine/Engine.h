@@ -74,8 +74,6 @@ inline constexpr std::string_view kDealerWins = "Dealer Wins";
 inline constexpr std::string_view kHandBusts = "Hand Busts";
 inline constexpr std::string_view kPushText = "Push";
 
-inline constexpr int kMaxHands = 15;      // player hands of a round
-inline constexpr int kMaxCards = 15;      // cards of one hand (player or dealer)
 
 // SeventeenRule, the dealer's stop rule.
 inline constexpr int kSoftSeventeen = 0;  // stands on soft 17

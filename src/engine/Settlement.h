@@ -25,8 +25,8 @@ inline void countInCell(ProgramState& st, bool won) {
     const auto row = st.StrategyCellRow, up = st.StrategyCellUpCard;
     BJ_CHECK(row >= 0 && row <= kStrategyRows && up >= 0 && up <= 10);
     if (row < 0 || row > kStrategyRows || up < 0 || up > 10) return;
-    ++st.StrategyCellHands[up][row];
-    if (won) ++st.StrategyCellWins[up][row];
+    countUp(st.StrategyCellHands[up][row]);
+    if (won) countUp(st.StrategyCellWins[up][row]);
 }
 
 // The money and runs of one hand that is not a push (SettledHandResult kLoss or anything else,
@@ -37,8 +37,10 @@ inline void settleDecided(ProgramState& st, double bet, bool loss) {
     if (loss) {
         // The run of wins that ends goes into its histogram. The stake, and again for a double
         // down unless the dealer has a blackjack.
-        const std::int64_t wins = st.ConsecutiveWins, losses = st.ConsecutiveLosses + 1;
-        if (wins >= 1) ++st.WinStreakCounts[bar(wins)];
+        const std::int64_t wins = st.ConsecutiveWins;
+        std::int64_t losses = st.ConsecutiveLosses;
+        countUp(losses);
+        if (wins >= 1) countUp(st.WinStreakCounts[bar(wins)]);
         st.ConsecutiveLosses = losses;
         st.ConsecutiveWins = 0;
         bankroll -= bet;
@@ -51,8 +53,10 @@ inline void settleDecided(ProgramState& st, double bet, bool loss) {
     } else {
         // The run of losses that ends goes into its histogram. The stake, half more for a
         // blackjack, again for a double down.
-        const std::int64_t losses = st.ConsecutiveLosses, wins = st.ConsecutiveWins + 1;
-        if (losses >= 1) ++st.LossStreakCounts[bar(losses)];
+        const std::int64_t losses = st.ConsecutiveLosses;
+        std::int64_t wins = st.ConsecutiveWins;
+        countUp(wins);
+        if (losses >= 1) countUp(st.LossStreakCounts[bar(losses)]);
         st.ConsecutiveLosses = 0;
         st.ConsecutiveWins = wins;
         bankroll += bet;
@@ -114,43 +118,43 @@ inline int judgeHand(ProgramState& st, int h, int dealerHard, int dealerBest, in
     st.SettledHandSoftTotal = soft;
     st.HandIsBlackjack = blackjack;
     st.HandStoodSoft = st.HandSoftStandFlags[h];
-    ++st.TotalHands;
+    countUp(st.TotalHands);
     std::string& text = st.HandOutcomeTexts[h];
     int result = kLoss;
     if (blackjack == 1 && dealerBlackjack != 1 && splitHands == 1) {
         text = kHandWins;
         result = kWin;
-        ++st.HandWins;
-        ++st.TotalWins;
+        countUp(st.HandWins);
+        countUp(st.TotalWins);
         countInCell(st, true);
     } else if (dealerBlackjack == 1 && blackjack != 1) {
         text = kDealerWins;
-        ++st.DealerWins;
+        countUp(st.DealerWins);
         countInCell(st, false);
     } else if (hard > 21) {
         text = kHandBusts;
-        ++st.HandBusts;
+        countUp(st.HandBusts);
     } else if (dealerHard > 21) {
         text = kDealerBusts;
         result = kWin;
-        ++st.DealerBusts;
-        ++st.TotalWins;
+        countUp(st.DealerBusts);
+        countUp(st.TotalWins);
         countInCell(st, true);
     } else {
         const int best = bestTotal(hard, soft);
         if (best > dealerBest) {
             text = kHandWins;
             result = kWin;
-            ++st.HandWins;
-            ++st.TotalWins;
+            countUp(st.HandWins);
+            countUp(st.TotalWins);
             countInCell(st, true);
         } else if (best == dealerBest) {
             text = kPushText;
             result = kPush;
-            ++st.Pushes;
+            countUp(st.Pushes);
         } else {
             text = kDealerWins;
-            ++st.DealerWins;
+            countUp(st.DealerWins);
             countInCell(st, false);
         }
     }
@@ -164,12 +168,12 @@ inline void countHandKinds(ProgramState& st, int result, bool doubled) {
     if (result == kPush) return;
     const bool won = result == kWin;
     if (st.HandStoodSoft == 1) {
-        ++st.SoftStandHands;
-        if (won) ++st.SoftStandWins;
+        countUp(st.SoftStandHands);
+        if (won) countUp(st.SoftStandWins);
     }
     if (doubled) {
-        ++st.DoubleDownHands;
-        if (won) ++st.DoubleDownWins;
+        countUp(st.DoubleDownHands);
+        if (won) countUp(st.DoubleDownWins);
     }
 }
 

@@ -38,12 +38,11 @@ std::vector<const FieldInfo*> dumpOrder() {
     return order;
 }
 
-// Largest whole number a double holds exactly: 64-bit counters pass through the field table as
-// doubles.
-constexpr std::int64_t kExactWholeCount = std::int64_t{1} << 53;
-constexpr double kExactWhole = static_cast<double>(kExactWholeCount);
-
 bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
+
+// A text the writer can write back as it was read: no double quote (a bare text may hold one) and
+// no line break (a quoted one may), either of which would change the file.
+bool textWritesBack(std::string_view text) { return quotedTextReadsBack(text); }
 
 }  // namespace
 
@@ -64,21 +63,24 @@ const std::vector<std::vector<DumpItem>>& interactiveDataLayout() {
 }
 
 std::optional<std::string> formatInteractiveData(const ProgramState& st) {
+    // What the reader would refuse is not written at all: a save is always one the recall takes.
+    if (!interactiveDataInRange(st)) return std::nullopt;
     TextWriter out;
     for (const auto& line : interactiveDataLayout()) {
         for (const DumpItem& item : line) {
             const FieldInfo& f = *item.field;
             if (f.isText()) {
                 const std::string& text = f.getText(st, item.index);
-                if (!quotedTextReadsBack(text)) return std::nullopt;
+                if (!textWritesBack(text)) return std::nullopt;
                 out.quoted(text);
-            } else if (f.type == NumberType::Double) {
-                out.number(f.getNumber(st, item.index));
+            } else if (f.isWhole()) {
+                const std::int64_t v = f.getWhole(st, item.index);
+                if (!f.range.containsWhole(v)) return std::nullopt;
+                out.number(v);
             } else {
-                // A count the reader could not take back exactly is not written at all.
                 const double v = f.getNumber(st, item.index);
-                if (std::fabs(v) > kExactWhole) return std::nullopt;
-                out.number(static_cast<std::int64_t>(v));
+                if (!f.range.contains(v)) return std::nullopt;
+                out.number(v);
             }
         }
         out.endLine();
@@ -86,27 +88,12 @@ std::optional<std::string> formatInteractiveData(const ProgramState& st) {
     return out.take();
 }
 
+// The ranges that tie one field to another: the position within the shoe's own decks, the tray no
+// fuller than what was taken, the cut card within its decks. (The end of the last skip is set
+// just before each skip uses it: between rounds it may still be that of an earlier shoe.)
 bool interactiveDataInRange(const ProgramState& st) {
-    if (!within(st.ShoeDeckCount, 2, 8) || !within(st.NumberOfDecks, 2, 8)) return false;
-    const int shoeCards = 52 * st.ShoeDeckCount;
-    // Every card of the tray was taken from the shoe.
-    if (!within(st.ShoePosition, 0, shoeCards) || !within(st.BurnEndPosition, 0, shoeCards) ||
-        !within(st.DiscardCount, 0, st.ShoePosition))
-        return false;
-    for (int hand : {st.CurrentHand, st.HandsInPlay, st.ActiveHand, st.SplitHands})
-        if (!within(hand, 0, kMaxHands)) return false;
-    for (int cards : {st.PlayerCardCount, st.DealerCardCount, st.HandCardCounts[kMaxHands]})
-        if (!within(cards, 0, kMaxCards)) return false;
-    if (!within(st.StrategyCellRow, 0, kStrategyRows) || !within(st.StrategyCellUpCard, 0, 10)) return false;
-    if (!within(st.EditedStrategySection, 0, kStrategySections)) return false;
-    // The next deal plays this bet: it must be an amount a scenario could hold.
-    if (!(st.CurrentBet >= 0 && st.CurrentBet <= kMaxScenarioMoney)) return false;
-    // The scenario editor's boxes, -1 for none.
-    if (!within(st.SelectedLossIncrement, -1, 9) || !within(st.SelectedWinIncrement, -1, 9) ||
-        !within(st.SelectedScenarioField, -1, 6) || !within(st.SelectedAccumulatorBet, -1, 4) ||
-        !within(st.SelectedAccumulatorLevel, -1, 4))
-        return false;
-    return true;
+    return within(st.ShoePosition, 0, kCardsPerDeck * st.ShoeDeckCount) && within(st.DiscardCount, 0, st.ShoePosition) &&
+           within(st.CutCardPosition, 0, kCutCardCardsPerDeck * st.ShoeDeckCount);
 }
 
 bool readInteractiveData(std::string_view data, ProgramState& st) {
@@ -118,33 +105,17 @@ bool readInteractiveData(std::string_view data, ProgramState& st) {
             const FieldInfo& f = *item.field;
             if (f.isText()) {
                 const auto text = in.quotedText();
-                if (!text) return false;
+                if (!text || !textWritesBack(*text)) return false;
                 f.setText(*staged, item.index, *text);
-                continue;
+            } else if (f.isWhole()) {
+                const auto v = in.wholeNumber();
+                if (!v || !f.range.containsWhole(*v)) return false;
+                f.setNumber(*staged, item.index, static_cast<double>(*v));
+            } else {
+                const auto v = in.number();
+                if (!v || !f.range.contains(*v)) return false;
+                f.setNumber(*staged, item.index, *v);
             }
-            double value = 0;
-            switch (f.type) {
-                case NumberType::Int: {
-                    const auto v = in.wholeInt();
-                    if (!v) return false;
-                    value = *v;
-                    break;
-                }
-                case NumberType::Int64: {
-                    const auto v = in.wholeNumber();
-                    // Compared as whole numbers: 2^53 + 1 would pass as a double.
-                    if (!v || *v > kExactWholeCount || *v < -kExactWholeCount) return false;
-                    value = static_cast<double>(*v);
-                    break;
-                }
-                default: {
-                    const auto v = in.number();
-                    if (!v) return false;
-                    value = *v;
-                    break;
-                }
-            }
-            f.setNumber(*staged, item.index, value);
         }
     }
     if (!in.ok() || !interactiveDataInRange(*staged)) return false;

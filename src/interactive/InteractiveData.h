@@ -4,9 +4,11 @@
 // the last element of every array, 181 items on 58 lines in the text layout of the control files,
 // every text between double quotes.
 //
-// Reading is all or nothing: the whole file is read and checked (181 items, numbers where numbers
-// belong, whole numbers for integer fields, counts, positions and hand numbers inside the arrays
-// they address, decks 2..8) before a single field changes.
+// Every number item lies in its field's range (state/Ranges.h, named in the field list), and the
+// positions of the shoe within its own decks. Reading is all or nothing: the whole file is read and
+// checked (181 items, numbers where numbers belong, whole numbers judged on their digits, every
+// value in its range, texts the writer could write back) before a single field changes. Writing
+// refuses what reading would refuse, so every save can be recalled.
 
 #include <algorithm>
 #include <optional>
@@ -37,16 +39,17 @@ struct DumpItem {
 // The 58 lines of the dump, each its items in order.
 const std::vector<std::vector<DumpItem>>& interactiveDataLayout();
 
-// The file's content. Nothing when a text holds a double quote, or a count lies beyond 2^53, which
-// could not be read back exactly.
+// The file's content. Nothing when a text holds a double quote or a line break, or a value lies
+// outside its range: what readInteractiveData would refuse.
 std::optional<std::string> formatInteractiveData(const ProgramState& st);
 
 // Reads and checks the whole content, then copies the 181 values into st. False (st unchanged)
-// when the content ends early, holds a non-number or a fraction where a whole number belongs, or
-// a value outside the range its field may take.
+// when the content ends early, holds a non-number or a fraction where a whole number belongs, a
+// value outside its range, or a text holding a line break or (bare) a double quote.
 bool readInteractiveData(std::string_view data, ProgramState& st);
 
-// The ranges a recalled state must keep (counts, positions, hand numbers, decks).
+// The ranges that tie one dumped field to another (the shoe's positions and its decks); each
+// field's own range is in the field table.
 bool interactiveDataInRange(const ProgramState& st);
 
 // "inter.dat" in the working directory: written atomically (false = the old file is unchanged),

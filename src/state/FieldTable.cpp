@@ -53,6 +53,10 @@ double getNumber(const ProgramState& s, int i) {
     return static_cast<double>(elementOf(s.*M, i));
 }
 template <auto M>
+std::int64_t getWhole(const ProgramState& s, int i) {
+    return static_cast<std::int64_t>(elementOf(s.*M, i));
+}
+template <auto M>
 void setNumber(ProgramState& s, int i, double value) {
     auto& e = elementOf(s.*M, i);
     e = static_cast<std::remove_reference_t<decltype(e)>>(value);
@@ -79,14 +83,14 @@ constexpr NumberType numberTypeOf() {
 // The descriptor of the field that member pointer M names; kind, bounds and accessors follow
 // from its type.
 template <auto M>
-constexpr FieldInfo describe(int position, std::string_view name, std::string_view group) {
+constexpr FieldInfo describe(int position, std::string_view name, std::string_view group, ValueRange range) {
     using D = Dims<typename MemberOf<decltype(M)>::Type>;
     using E = typename D::Element;
     constexpr bool text = std::is_same_v<E, std::string>;
     static_assert(text || std::is_arithmetic_v<E>, "a field holds numbers or texts");
     constexpr bool array = D::bound1 >= 0;
-    FieldInfo f{position, name, group, FieldKind::Number, numberTypeOf<E>(), D::bound1, D::bound2,
-                nullptr, nullptr, nullptr, nullptr};
+    FieldInfo f{position, name, group, FieldKind::Number, numberTypeOf<E>(), D::bound1, D::bound2, range,
+                nullptr, nullptr, nullptr, nullptr, nullptr};
     if constexpr (text) {
         f.kind = array ? FieldKind::TextArray : FieldKind::Text;
         f.getText = &getText<M>;
@@ -95,6 +99,7 @@ constexpr FieldInfo describe(int position, std::string_view name, std::string_vi
         f.kind = array ? FieldKind::NumberArray : FieldKind::Number;
         f.getNumber = &getNumber<M>;
         f.setNumber = &setNumber<M>;
+        if constexpr (std::is_integral_v<E>) f.getWhole = &getWhole<M>;
     }
     return f;
 }
@@ -111,7 +116,8 @@ constexpr void place(std::array<FieldInfo, kFieldCount>& table, const FieldInfo&
     {                         \
         using Group = group;  \
         constexpr std::string_view groupName = #group;
-#define BJ_TABLE_FIELD(position, name, ...) place(table, describe<&Group::name>(position, #name, groupName));
+#define BJ_TABLE_FIELD(position, name, range, ...) \
+    place(table, describe<&Group::name>(position, #name, groupName, range));
 #define BJ_TABLE_END() }
 
 constexpr std::array<FieldInfo, kFieldCount> buildTable() {

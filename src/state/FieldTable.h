@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ enum class NumberType { None, Int, Int64, Double };
 // The fields' names in the order of the field list (group by group; a field's place in the
 // declaration order is its position). The list alone says how many fields there are.
 #define BJ_NAME_GROUP(group)
-#define BJ_NAME_FIELD(position, name, ...) std::string_view(#name),
+#define BJ_NAME_FIELD(position, name, range, ...) std::string_view(#name),
 #define BJ_NAME_END()
 inline constexpr std::string_view kFieldNames[] = {BJ_PROGRAM_STATE_FIELDS(BJ_NAME_GROUP, BJ_NAME_FIELD, BJ_NAME_END)};
 #undef BJ_NAME_GROUP
@@ -34,7 +35,11 @@ struct FieldInfo {
     NumberType type;
     int bound1;
     int bound2;
+    // The values the field may hold (kNoRange for texts).
+    ValueRange range;
     double (*getNumber)(const ProgramState&, int index);
+    // Whole-number fields only: the value exactly, as no double need hold it.
+    std::int64_t (*getWhole)(const ProgramState&, int index);
     void (*setNumber)(ProgramState&, int index, double value);
     const std::string& (*getText)(const ProgramState&, int index);
     void (*setText)(ProgramState&, int index, const std::string& value);
@@ -45,6 +50,7 @@ struct FieldInfo {
     }
     int lastIndex() const { return elementCount() - 1; }
     bool isText() const { return kind == FieldKind::Text || kind == FieldKind::TextArray; }
+    bool isWhole() const { return type == NumberType::Int || type == NumberType::Int64; }
 };
 
 // The kFieldCount fields in declaration order (position 1 first), built from the field list in

@@ -1,5 +1,6 @@
 #include "state/TextLayout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,12 +34,40 @@ bool looksLikeNumber(std::string_view t) {
     return i == t.size();
 }
 
-bool isPlainInteger(std::string_view t) {
-    std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
-    if (i == t.size()) return false;
-    for (; i < t.size(); ++i)
-        if (!isDigit(t[i])) return false;
-    return true;
+// The exact value of a token that looksLikeNumber, when that is a whole number within int64. It is
+// judged on the digits, not on a double: "4.0000000000000001" is a fraction however close to 4 a
+// double would round it, and "9007199254740993" stays one more than 2^53.
+std::optional<std::int64_t> exactWholeNumber(std::string_view t) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
+    // The value is digits x 10^scale.
+    std::string digits;
+    long long scale = 0;
+    for (; i < t.size() && isDigit(t[i]); ++i) digits += t[i];
+    if (i < t.size() && t[i] == '.')
+        for (++i; i < t.size() && isDigit(t[i]); ++i) digits += t[i], --scale;
+    if (i < t.size()) {  // the exponent, held where no whole int64 can follow anyway
+        ++i;
+        bool negativeExponent = false;
+        if (t[i] == '+' || t[i] == '-') negativeExponent = t[i++] == '-';
+        long long exponent = 0;
+        for (; i < t.size(); ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000LL);
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;  // "-0" too
+    digits.erase(0, first);
+    while (digits.back() == '0') digits.pop_back(), ++scale;
+    if (scale < 0 || static_cast<long long>(digits.size()) + scale > 19) return std::nullopt;
+    digits.append(static_cast<std::size_t>(scale), '0');
+    std::uint64_t magnitude = 0;
+    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (res.ec != std::errc{}) return std::nullopt;
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (magnitude > largest + (negative ? 1 : 0)) return std::nullopt;
+    if (!negative) return static_cast<std::int64_t>(magnitude);
+    return magnitude == largest + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
 }
 
 }  // namespace
@@ -59,7 +88,7 @@ bool bareTextReadsBack(std::string_view text) {
     return true;
 }
 
-bool quotedTextReadsBack(std::string_view text) { return text.find('"') == std::string_view::npos; }
+bool quotedTextReadsBack(std::string_view text) { return text.find_first_of("\"\r\n") == std::string_view::npos; }
 
 // ---- TextWriter -------------------------------------------------------------------------------
 
@@ -145,28 +174,14 @@ std::optional<double> ItemReader::number() {
 
 std::optional<std::int64_t> ItemReader::wholeNumber() {
     if (!skipToItem()) return std::nullopt;
-    std::string_view token = numberToken();
-    if (isPlainInteger(token)) {
-        if (token.front() == '+') token.remove_prefix(1);
-        std::int64_t v = 0;
-        auto res = std::from_chars(token.data(), token.data() + token.size(), v);
-        if (res.ec != std::errc{} || res.ptr != token.data() + token.size()) {
-            fail(Error::NotWhole);
-            return std::nullopt;
-        }
-        return v;
-    }
-    auto d = parseLayoutNumber(token);
-    if (!d) {
+    const std::string_view token = numberToken();
+    if (!looksLikeNumber(token)) {
         fail(Error::NotANumber);
         return std::nullopt;
     }
-    // 2^63 is the first double above the int64 range.
-    if (std::trunc(*d) != *d || *d >= 9223372036854775808.0 || *d < -9223372036854775808.0) {
-        fail(Error::NotWhole);
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(*d);
+    const auto v = exactWholeNumber(token);
+    if (!v) fail(Error::NotWhole);
+    return v;
 }
 
 std::optional<int> ItemReader::wholeInt() {

@@ -30,7 +30,7 @@ std::string layoutNumberText(std::int64_t value);
 
 // Whether the reader gives back exactly this text when it is written bare (no comma or line end, no
 // leading or trailing blanks; an empty text only after a number or quoted text of its line), or
-// quoted (no double quote).
+// quoted (no double quote; no line break either, which would change the lines of the file).
 bool bareTextReadsBack(std::string_view text);
 bool quotedTextReadsBack(std::string_view text);
 
@@ -73,7 +73,7 @@ public:
     // Each returns nothing on failure; the first failure sticks in error() and every later read
     // fails too, so a caller may read all its items and test ok() once.
     std::optional<double> number();            // finite numbers only; ".5", "+2", "1e3" accepted
-    std::optional<std::int64_t> wholeNumber();  // a number without fraction within int64
+    std::optional<std::int64_t> wholeNumber();  // a number whose digits hold no fraction, within int64
     std::optional<int> wholeInt();              // a number without fraction within int
     std::optional<std::string> text();          // bare: a double quote is a character like any other
     std::optional<std::string> quotedText();    // quoted, or bare when it does not begin with one

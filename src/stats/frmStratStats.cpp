@@ -132,8 +132,8 @@ void frmStratStats::FillStrategyStatisticsGrid() {
         for (int k = 1; k <= 10; ++k) {
             if (sum) {
                 for (int r = rows.first; r <= rows.last(); ++r) {
-                    s.GroupColumnWins[k][gi] += s.StrategyCellWins[k][r];
-                    s.GroupColumnHands[k][gi] += s.StrategyCellHands[k][r];
+                    addCount(s.GroupColumnWins[k][gi], s.StrategyCellWins[k][r]);
+                    addCount(s.GroupColumnHands[k][gi], s.StrategyCellHands[k][r]);
                 }
             }
             g.setRow(countRow);
@@ -144,8 +144,8 @@ void frmStratStats::FillStrategyStatisticsGrid() {
         }
         if (sum) {
             for (int k = 1; k <= 10; ++k) {
-                s.GroupWins[gi] += s.GroupColumnWins[k][gi];
-                s.GroupHands[gi] += s.GroupColumnHands[k][gi];
+                addCount(s.GroupWins[gi], s.GroupColumnWins[k][gi]);
+                addCount(s.GroupHands[gi], s.GroupColumnHands[k][gi]);
             }
         }
         g.setRow(countRow);
@@ -162,8 +162,8 @@ void frmStratStats::FillStrategyStatisticsGrid() {
             for (int k = 1; k <= 10; ++k) {
                 const std::int64_t w = s.StrategyCellWins[k][r];
                 const std::int64_t h = s.StrategyCellHands[k][r];
-                s.StrategyRowWins[r] += w;
-                s.StrategyRowHands[r] += h;
+                addCount(s.StrategyRowWins[r], w);
+                addCount(s.StrategyRowHands[r], h);
                 s.StrategyCellPercents[k][r] = percent(w, h);
                 put(k, count(w, h));
             }

@@ -172,7 +172,8 @@ TEST(ScenarioFormat, FlagsEnterTheStateAsRead) {
     EXPECT_EQ(bj::scenarioOf(*st), s);
 }
 
-// Money a run cannot play: negative, or above a trillion, in any of the amounts.
+// Money a run cannot play: negative, above a trillion, or positive but below a cent (which the
+// money labels show as nothing and the bankroll's sums lose), in any of the amounts.
 TEST(ScenarioFormat, PlayableMoney) {
     EXPECT_TRUE(bj::scenarioIsPlayable(bj::defaultScenarioFile()));
     const auto values = bj::scenarioValues(bj::defaultScenarioFile());
@@ -183,12 +184,12 @@ TEST(ScenarioFormat, PlayableMoney) {
     for (std::size_t i = 6; i < 16; ++i) money.insert(i);
     for (std::size_t i = 20; i < 40; ++i) money.insert(i);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        for (const double v : {-5.0, -0.5, 1e12 + 1e-3 * 1e12, 1e300}) {
+        for (const double v : {-5.0, -0.5, 1e12 + 1e-3 * 1e12, 1e300, 0.009, 1e-300, 5e-324}) {
             auto changed = values;
             changed[i] = v;
             EXPECT_EQ(bj::scenarioIsPlayable(bj::scenarioFromValues(changed)), !money.count(i)) << i << " " << v;
         }
-        for (const double v : {0.0, 0.5, 1e12}) {
+        for (const double v : {0.0, 0.01, 0.5, 1e12}) {
             auto changed = values;
             changed[i] = v;
             EXPECT_TRUE(bj::scenarioIsPlayable(bj::scenarioFromValues(changed))) << i << " " << v;

@@ -155,6 +155,32 @@ TEST(Runs, StreaksMaximaAndHistograms) {
     EXPECT_DOUBLE_EQ(st.PlayerBankroll, -12 + 2 + 1 - 2);
 }
 
+// Counts and runs hold at 2^53, where a double still tells them apart and the dump writes them
+// back exactly: a win and a loss from there change no count but the ones that end.
+TEST(Runs, CountsHoldAtTwoToThe53) {
+    constexpr std::int64_t top = bj::kMaxCount;
+    for (const int result : {bj::kWin, bj::kLoss}) {
+        Judge j({{20, 0, 0, 1, 1}}, 18, 0);
+        if (result == bj::kLoss) j.st.HandHardTotals[1] = 17;
+        auto& st = j.st;
+        for (std::int64_t* count : {&st.TotalHands, &st.TotalWins, &st.HandWins, &st.DealerWins, &st.SoftStandHands,
+                                    &st.SoftStandWins, &st.DoubleDownHands, &st.DoubleDownWins, &st.ConsecutiveWins,
+                                    &st.ConsecutiveLosses, &st.MaxConsecutiveWins, &st.MaxConsecutiveLosses,
+                                    &st.WinStreakCounts[10], &st.LossStreakCounts[10], &st.StrategyCellWins[6][47],
+                                    &st.StrategyCellHands[6][47]})
+            *count = top;
+        j.run();
+        const bool won = result == bj::kWin;
+        EXPECT_EQ(st.HandResultCodes[1], result);
+        for (const std::int64_t count : {st.TotalHands, won ? st.TotalWins : st.DealerWins, st.SoftStandHands,
+                                         st.DoubleDownHands, won ? st.ConsecutiveWins : st.ConsecutiveLosses,
+                                         won ? st.MaxConsecutiveWins : st.MaxConsecutiveLosses,
+                                         won ? st.LossStreakCounts[10] : st.WinStreakCounts[10], j.cellHands()})
+            EXPECT_EQ(count, top) << (won ? "win" : "loss");
+        EXPECT_EQ(won ? st.ConsecutiveLosses : st.ConsecutiveWins, 0);
+    }
+}
+
 TEST(Settlement, OnlyTheFirstHandAgainstADealerBlackjack) {
     Judge j({{20, 0}, {20, 0}}, 11, 21, 1);
     j.run();

@@ -79,12 +79,16 @@ std::unique_ptr<ProgramState> distinctiveState() {
                 f.setText(*st, item.index, "t" + std::to_string(n) + " a, b");
             else if (f.type == bj::NumberType::Double)
                 f.setNumber(*st, item.index, n + 0.1 * (n % 7) - 1000.0 * (n % 3 == 0));
-            else
+            else if (f.range.containsWhole(100 + n))
                 f.setNumber(*st, item.index, 100 + n);
+            else  // a small range: a value of it that differs from its neighbours'
+                f.setNumber(*st, item.index, f.range.lo + n % static_cast<int>(f.range.hi - f.range.lo + 1));
         }
     // The checked ranges.
     st->ShoeDeckCount = 8;
     st->NumberOfDecks = 6;
+    st->SplitsAllowed = 11;
+    st->CutCardPosition = 280;
     st->ShoePosition = 300;
     st->BurnEndPosition = 299;
     st->DiscardCount = 250;
@@ -162,6 +166,9 @@ TEST(InteractiveDump, WrittenLinesMatchTheWorkedExamples) {
     st.StrategyFileName = "BaseStrategy";
     st.ScenarioFileName = "BaseScenario";
     st.CasinoFileName = "BaseCasino";
+    st.DealerStopRule = 0;
+    st.SplitsAllowed = 4;
+    st.NumberOfDecks = st.ShoeDeckCount = 8;
     st.DealerCardCount = 2;
     st.PlayerTurnOver = 0;
     st.HandBusted = 0;
@@ -210,10 +217,38 @@ TEST(InteractiveDump, EveryDumpedFieldReadsBackExactly) {
     EXPECT_EQ(bj::formatInteractiveData(*target), dump);
 }
 
-TEST(InteractiveDump, TextHoldingADoubleQuoteIsNotWritten) {
-    ProgramState st{};
-    st.CasinoFileName = "say \"hi\"";
-    EXPECT_FALSE(bj::formatInteractiveData(st));
+// A text the file could not hold as it is: a double quote would end it early, a line break would
+// change the file's lines.
+TEST(InteractiveDump, TextThatCouldNotReadBackIsNotWritten) {
+    for (const char* text : {"say \"hi\"", "Dealer\r\nBusts", "a\nb", "a\rb"}) {
+        auto st = distinctiveState();
+        st->HandOutcomeTexts[15] = text;
+        EXPECT_FALSE(bj::formatInteractiveData(*st)) << text;
+    }
+}
+
+// What the reader takes, the writer writes back as it was: texts with a line break, and bare texts
+// with a double quote, are refused.
+TEST(InteractiveDump, TextsTheWriterCouldNotWriteBackAreRefused) {
+    const auto saved = distinctiveState();
+    const std::string good = *bj::formatInteractiveData(*saved);
+    const std::string quoted = "\"Dealer Busts\"";
+    ASSERT_NE(good.find(quoted), std::string::npos);
+    // The first line holds one text, ControlFileSpare, written as "".
+    ASSERT_EQ(good.substr(0, 4), "\"\"\r\n");
+    for (const std::string& bad : {std::string(good).replace(good.find(quoted), quoted.size(), "\"Dealer\r\nBusts\""),
+                                   std::string(good).replace(good.find(quoted), quoted.size(), "\"Dealer\nBusts\""),
+                                   "abc\"def" + good.substr(2)}) {
+        auto target = std::make_unique<ProgramState>();
+        target->ControlFileSpare = "keep";
+        EXPECT_FALSE(bj::readInteractiveData(bad, *target)) << bad.substr(0, 20);
+        EXPECT_EQ(target->ControlFileSpare, "keep");
+    }
+    // A bare text without a quote is read, and written back quoted.
+    auto target = std::make_unique<ProgramState>();
+    ASSERT_TRUE(bj::readInteractiveData("plain text  " + good.substr(2), *target));
+    EXPECT_EQ(target->ControlFileSpare, "plain text");
+    EXPECT_EQ(bj::formatInteractiveData(*target)->substr(0, 14), "\"plain text\"\r\n");
 }
 
 struct Damage {
@@ -241,9 +276,9 @@ TEST_P(DamagedDump, ChangesNoField) {
     target->ShoeDeckCount = 2;
     target->StrategyFileName = "keep";
     target->PlayerBankroll = 12.5;
-    const std::string before = *bj::formatInteractiveData(*target);
+    const ProgramState before = *target;
     EXPECT_FALSE(bj::readInteractiveData(bad, *target)) << d.what;
-    EXPECT_EQ(*bj::formatInteractiveData(*target), before) << d.what;
+    expectDumpedFieldsEqual(before, *target);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,7 +303,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"count one past 2^53", "TotalHands", "9007199254740993"},
                       Damage{"negative count one past 2^53", "ConsecutiveLosses", "-9007199254740993"},
                       Damage{"negative next bet", "CurrentBet", "-5"},
-                      Damage{"next bet above any scenario's", "CurrentBet", "2000000000000"}),
+                      Damage{"next bet above any scenario's", "CurrentBet", "2000000000000"},
+                      // Every field in the range play can reach.
+                      Damage{"reshuffles beyond a shoe's", "ReshuffleCount", "100"},
+                      Damage{"reshuffles at the largest int", "ReshuffleCount", "2147483647"},
+                      Damage{"negative splits", "SplitsAllowed", "-5"},
+                      Damage{"no splits at all", "SplitsAllowed", "0"},
+                      Damage{"splits beyond unlimited", "SplitsAllowed", "12"},
+                      Damage{"negative run", "ConsecutiveLosses", "-5"},
+                      Damage{"negative count", "HandWins", "-1"},
+                      Damage{"flag 2", "HandWasSplit", "2"},
+                      Damage{"cut card beyond its decks", "CutCardPosition", "289"},
+                      Damage{"hard total beyond 15 tens", "HandHardTotals", "151"},
+                      Damage{"soft total above 21", "SoftTotal", "22"},
+                      Damage{"result code 3", "HandResultCodes", "3"},
+                      Damage{"card value 11", "DealerCards", "11"},
+                      Damage{"suit 5", "DealerCardSuits", "5"},
+                      Damage{"upgrade factor below 0", "UpgradeFactor", "-1"},
+                      Damage{"money not finite", "PlayerBankroll", "1e400"},
+                      // Whole numbers judged on their digits, however far out the fraction is.
+                      Damage{"decks a fraction past a double's digits", "ShoeDeckCount", "4.0000000000000001"},
+                      Damage{"hand a fraction below 1", "CurrentHand", "0.99999999999999999"},
+                      Damage{"count 2^53 + 1 with a point", "TotalHands", "9007199254740993.0"},
+                      Damage{"fraction in an exponent form", "HandsInPlay", "15e-1"}),
     [](const auto& info) {
         std::string s = info.param.what;
         for (char& c : s)
@@ -276,26 +333,33 @@ INSTANTIATE_TEST_SUITE_P(
         return s;
     });
 
-// The reader takes back every count the save writes, up to 2^53 either way, and no further (a count
-// one past it would read back as 2^53 through a double).
-TEST(InteractiveDump, CountsUpToTwoToThe53ReadBackExactly) {
+// Whole-number items in any form whose digits hold no fraction, counts up to 2^53 and no further;
+// the save writes each back in its plain form.
+TEST(InteractiveDump, WholeNumbersReadInEveryFormTheirDigitsAllow) {
     const auto saved = distinctiveState();
     const std::string good = *bj::formatInteractiveData(*saved);
     struct Case {
         const char* field;
         const char* token;
-        std::int64_t value;
+        const char* written;
     };
-    for (const Case& c : {Case{"TotalHands", "9007199254740992", 9007199254740992},
-                          Case{"TotalHands", "9007199254740991", 9007199254740991},
-                          Case{"ConsecutiveLosses", "-9007199254740992", -9007199254740992}}) {
+    for (const Case& c : {Case{"TotalHands", "9007199254740992", "9007199254740992"},
+                          Case{"TotalHands", "9007199254740991", "9007199254740991"},
+                          Case{"TotalHands", "9.007199254740992e15", "9007199254740992"},
+                          Case{"NumberOfDecks", "4.0000000000000000", "4"},
+                          Case{"HandsInPlay", "1e1", "10"},
+                          Case{"HandsInPlay", "150e-1", "15"},
+                          Case{"HandsInPlay", "+3", "3"},
+                          Case{"SelectedScenarioField", "-1.0", "-1"},
+                          Case{"ConsecutiveLosses", "-0", "0"}}) {
         auto target = std::make_unique<ProgramState>();
         ASSERT_TRUE(bj::readInteractiveData(withNumber(good, c.field, c.token), *target)) << c.token;
-        EXPECT_EQ(c.field == std::string_view("TotalHands") ? target->TotalHands : target->ConsecutiveLosses, c.value);
-        // And the save writes it back as read.
+        auto plain = std::make_unique<ProgramState>();
+        ASSERT_TRUE(bj::readInteractiveData(withNumber(good, c.field, c.written), *plain)) << c.written;
         const auto again = bj::formatInteractiveData(*target);
         ASSERT_TRUE(again) << c.token;
-        EXPECT_NE(again->find(c.token), std::string::npos) << c.token;
+        EXPECT_EQ(again, bj::formatInteractiveData(*plain)) << c.token;
+        EXPECT_NE(again->find(std::string(" ") + c.written + " "), std::string::npos) << c.token;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -173,11 +174,35 @@ INSTANTIATE_TEST_SUITE_P(Dumps, RecallInAnotherProgram,
 
 // ---- Random play ------------------------------------------------------------------------------
 
-// A dump of another table: other decks and split limit, positions anywhere in the shoe, a round's
-// counts that refer to no card, any card values the dump's card elements may hold.
+// A value of the range, its edges often.
+double inRange(const bj::ValueRange& range, bool whole, bj::Random& r) {
+    const double u = r.next();
+    if (u < 0.2) return range.lo;
+    if (u < 0.4) return range.hi;
+    if (range.hi - range.lo <= 1000 || u < 0.7) {
+        const double v = range.lo + std::floor(r.next() * std::min(range.hi - range.lo + 1, 1000.0));
+        return std::min(v, range.hi);
+    }
+    const double t = r.next();
+    const double v = range.lo * (1 - t) + range.hi * t;  // no span that passes the largest double
+    return whole ? std::floor(v) : v;
+}
+
+// A dump of another table: any value the reader takes in any field (a quarter of them changed,
+// the edges of their ranges often), other decks and split limit, positions anywhere in the shoe,
+// a round's counts that refer to no card, any card values the dump's card elements may hold.
 std::string foreignDump(const ProgramState& st, bj::Random& r) {
     auto pick = [&r](int n) { return static_cast<int>(r.next() * n); };
     auto d = std::make_unique<ProgramState>(st);
+    for (const auto& line : bj::interactiveDataLayout())
+        for (const bj::DumpItem& item : line) {
+            const bj::FieldInfo& f = *item.field;
+            if (r.next() >= 0.25) continue;
+            if (f.isText())
+                f.setText(*d, item.index, std::string(static_cast<std::size_t>(pick(40)), 'a' + pick(26)) + ", x ");
+            else
+                f.setNumber(*d, item.index, inRange(f.range, f.isWhole(), r));
+        }
     constexpr int kDecks[] = {2, 3, 4, 5, 6, 8};
     constexpr int kSplits[] = {1, 2, 4, 11};
     const int decks = kDecks[pick(6)];
@@ -187,7 +212,7 @@ std::string foreignDump(const ProgramState& st, bj::Random& r) {
     d->ShoePosition = pick(52 * decks + 1);
     d->DiscardCount = pick(2) == 0 ? d->ShoePosition : pick(d->ShoePosition + 1);
     d->BurnEndPosition = pick(52 * decks + 1);
-    d->CutCardPosition = pick(3) == 0 ? pick(52 * decks + 1) : 36 * decks - pick(10);
+    d->CutCardPosition = pick(3) == 0 ? pick(36 * decks + 1) : 36 * decks - pick(10);
     for (int* v : {&d->HandsInPlay, &d->CurrentHand, &d->ActiveHand, &d->PlayerCardCount, &d->DealerCardCount,
                    &d->SplitHands, &d->HandCardCounts[15]})
         *v = pick(16);
@@ -201,7 +226,9 @@ std::string foreignDump(const ProgramState& st, bj::Random& r) {
     d->DiscardTray[520] = pick(11);
     d->PlayerBankroll = 2.5 * (pick(400) - 200);
     d->CurrentBet = 2.5 * (2 + pick(50));
-    return *bj::formatInteractiveData(*d);
+    const auto dump = bj::formatInteractiveData(*d);
+    EXPECT_TRUE(dump);
+    return dump.value_or("");
 }
 
 struct Casino {
@@ -236,14 +263,20 @@ TEST_F(InteractiveTest, RandomPlayWithSavesAndRecallsKeepsTheShoeWholeAndTheMove
             trail << ' ' << kNames[a];
             const bool roundBefore = !w.comDeal.enabled();
             std::optional<std::string> file;
-            const std::string before = *bj::formatInteractiveData(st);
+            // Whatever was recalled and played, a save can write it.
+            const auto saved = bj::formatInteractiveData(st);
+            ASSERT_TRUE(saved) << trail.str();
+            const std::string& before = *saved;
             switch (a) {
                 case Deal: w.comDeal.click(); break;
                 case Hit: w.comHit.click(); break;
                 case DoubleDown: w.comDD.click(); break;
                 case Split: w.comSplit.click(); break;
                 case Stay: w.comStay.click(); break;
-                case Save: w.SaveData.click(); break;
+                case Save:
+                    w.SaveData.click();
+                    ASSERT_EQ(w.lblSplit.caption(), "Interactive Data Saved") << trail.str();
+                    break;
                 case Recall:
                     if (std::filesystem::exists("inter.dat")) file = itest::readAll("inter.dat");
                     w.RecallData.click();

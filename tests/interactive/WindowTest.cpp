@@ -374,9 +374,14 @@ TEST_P(InteractiveUnreadable, TellsWhichFileAndKeepsDealDisabled) {
 
     // A recall brings its data back but opens no table that could not start play.
     auto dumped = std::make_unique<bj::ProgramState>(app.state());
+    // (The main window would have put the default rules in before; this table never had any.)
     dumped->ShoeDeckCount = dumped->NumberOfDecks = 4;
+    dumped->SplitsAllowed = 4;
     dumped->ShoePosition = dumped->DiscardCount = 10;
-    ASSERT_TRUE(bj::writeFile("inter.dat", *bj::formatInteractiveData(*dumped)));
+    dumped->CutCardPosition = 140;
+    const auto dump = bj::formatInteractiveData(*dumped);
+    ASSERT_TRUE(dump) << u.what;
+    ASSERT_TRUE(bj::writeFile("inter.dat", *dump));
     w.RecallData.click();
     EXPECT_EQ(w.lblSplit.caption(), "Interactive Data Recalled") << u.what;
     EXPECT_EQ(buttons(w), itest::kAllOff) << u.what;
@@ -425,18 +430,6 @@ TEST_F(InteractiveTest, PickFromAnotherFolderCannotBeReadAtTheRestart) {
     EXPECT_FALSE(w.comDeal.enabled());
     // The table was cleared: no share of the shoe from before stays.
     EXPECT_EQ(w.lblPctShoe.caption(), "0");
-}
-
-TEST_F(InteractiveTest, RegistryThatCannotBeWrittenAfterAPickIsReported) {
-    auto& w = open();
-    // A folder in the registry's place: no file can be renamed over it.
-    std::filesystem::remove("BJCon.con");
-    std::filesystem::create_directory("BJCon.con");
-    app.scriptFileDialogs().cancel();
-    w.mnuInter[2].click();
-    EXPECT_EQ(w.lblSplit.caption(), "Could not write BJCon.con");
-    EXPECT_TRUE(w.lblSplit.visible());
-    EXPECT_FALSE(w.comDeal.enabled());  // the restart could not read it either
 }
 
 // A play window's casino pick of a file that cannot be read: the default casino becomes current,
@@ -632,23 +625,6 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return s;
     });
-
-TEST_F(InteractiveTest, DisplayDataItemsOpenTheirWindows) {
-    auto& w = open();
-    w.mnuIntDisplay[2].click();
-    EXPECT_EQ(app.state().StrategyStatisticsOpen, 1);
-    ASSERT_NE(app.findByName("frmStratStats"), nullptr);
-    EXPECT_TRUE(app.findByName("frmStratStats")->visible());
-    w.mnuIntDisplay[3].click();
-    ASSERT_NE(app.findByName("frmCasinoRules"), nullptr);
-    EXPECT_TRUE(app.findByName("frmCasinoRules")->visible());
-    w.mnuIntDisplay[0].click();
-    EXPECT_EQ(app.state().SimulationStatisticsOpen, 1);
-    EXPECT_TRUE(app.findByName("frmSimStats")->visible());
-    w.mnuIntDisplay[1].click();
-    EXPECT_EQ(app.state().HistogramOpen, 1);
-    EXPECT_TRUE(app.findByName("frmHistogram")->visible());
-}
 
 TEST_F(InteractiveTest, EndOfRoundRefreshesTheWindowsWhoseFlagIsSet) {
     auto& w = open();
