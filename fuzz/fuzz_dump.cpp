@@ -1,12 +1,14 @@
 // The recall of the interactive dump "inter.dat": 181 items into ProgramState, all or nothing.
-// The input is recalled by the reader alone (it must accept what the naive reader of Oracle.h
-// accepts, with the same value in every field it names, and refuse what that refuses; a refused
-// file leaves every field as it was, an accepted one every element it does not hold, and is
-// written back and read again to the same fields), and, for one input in eight, in the interactive
-// window, headless, between or during rounds the input's hash chooses, after which the user plays
-// on with every button and then deals whole rounds through the shoe; the engine and the window must
-// keep inside their arrays whatever was recalled, and between rounds every card of the shoe in one
-// place.
+// The input is recalled by the reader alone: it must accept what the naive reader of Oracle.h
+// accepts (every item in the range the oracle states for its field, whole numbers judged on their
+// digits, texts the writer can write back), with the same value in every field it names, and
+// refuse what that refuses; a refused file leaves every field as it was, an accepted one every
+// element it does not hold, finds every strategy row as a walk over the rows does, and is written
+// back (always: what is read can be saved) and read again to the same fields. For one input in
+// eight it is also recalled in the interactive window, headless, between or during rounds the
+// input's hash chooses, after which the user plays on with every button and then deals whole
+// rounds through the shoe; the engine and the window must keep inside their arrays whatever was
+// recalled, and between rounds every card of the shoe in one place.
 
 #include <cmath>
 #include <cstddef>
