@@ -3,7 +3,7 @@
 // Structure-aware mutation for the fuzz targets (their LLVMFuzzerCustomMutator): an input is read
 // into its parts (the items of the text layout, the registry's lines, the help file's records), one
 // to three of them are changed, and it is written back in its format, so that most mutants reach
-// deep into a reader instead of failing at their first byte. Half the time libFuzzer's own byte
+// deep into a reader instead of failing at their first byte. Some of the time libFuzzer's own byte
 // mutation runs instead, for what the parts do not express.
 //
 // Numbers go to the edges of the ranges the readers check and just past them, whole numbers to
@@ -148,8 +148,8 @@ inline std::string randomDigits(Rng& r) {
 inline std::string mutateNumber(Rng& r, const std::string& n, const std::vector<std::string>* edges) {
     switch (r.below(8)) {
         case 0:
-        case 1: return edges && !edges->empty() ? r.pick(*edges) : r.pick(edgeNumbers());
-        case 2:
+        case 1:
+        case 2: return edges && !edges->empty() ? r.pick(*edges) : r.pick(edgeNumbers());
         case 3: return r.pick(edgeNumbers());
         case 4: return numberForm(r, n);
         case 5: return numberStep(r, n);
@@ -361,18 +361,56 @@ inline std::size_t copyOut(const std::string& out, std::uint8_t* data, std::size
     return out.size();
 }
 
+// Puts right what a naive reader refused in the lines just read, before they are mutated (a target
+// may leave it empty).
+using Mend = std::function<void(std::string_view input, std::vector<Line>& lines)>;
+
 // The custom mutator of a file of the text layout.
 inline std::size_t layout(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed, bool quoted,
-                          const ItemEdges& edges = {}) {
+                          const ItemEdges& edges = {}, const Mend& mend = {}) {
     Rng r(seed);
-    if (r.oneIn(2) || size == 0) return LLVMFuzzerMutate(data, size, maxSize);
-    std::vector<Line> lines = readLines(std::string_view(reinterpret_cast<const char*>(data), size));
-    mutateLines(lines, r, quoted, edges);
+    if (r.oneIn(3) || size == 0) return LLVMFuzzerMutate(data, size, maxSize);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::vector<Line> lines = readLines(input);
+    if (mend && !r.oneIn(4)) mend(input, lines);
+    if (edges && r.oneIn(2)) {
+        // One number to an edge of its own range: a reader refuses at its first bad item, so one
+        // value at a time is what shows a range that is wrong.
+        std::vector<Item*> numbers;
+        std::vector<std::size_t> ordinals;
+        std::size_t ordinal = 0;
+        for (Line& line : lines)
+            for (Item& it : line) {
+                if (it.kind == ItemKind::Number && edges(ordinal)) numbers.push_back(&it), ordinals.push_back(ordinal);
+                ++ordinal;
+            }
+        if (!numbers.empty()) {
+            const std::size_t k = r.below(numbers.size());
+            numbers[k]->text = r.pick(*edges(ordinals[k]));
+        }
+    } else {
+        mutateLines(lines, r, quoted, edges);
+    }
     std::string out = writeLines(lines);
     // Now and then a line end other than CR LF, or none at the end.
     if (r.oneIn(16) && out.size() >= 2) out.resize(out.size() - 2);
     else if (r.oneIn(16)) std::replace(out.begin(), out.end(), '\r', ' ');
     return copyOut(out, data, size, maxSize);
+}
+
+// Each line from one of two inputs of the text layout (the lines of the first beyond the second's
+// stay).
+inline std::size_t crossLines(const std::uint8_t* data1, std::size_t size1, const std::uint8_t* data2, std::size_t size2,
+                              std::uint8_t* out, std::size_t maxOutSize, unsigned seed) {
+    Rng r(seed);
+    std::vector<Line> a = readLines(std::string_view(reinterpret_cast<const char*>(data1), size1));
+    const std::vector<Line> b = readLines(std::string_view(reinterpret_cast<const char*>(data2), size2));
+    for (std::size_t l = 0; l < a.size() && l < b.size(); ++l)
+        if (r.oneIn(2)) a[l] = b[l];
+    const std::string text = writeLines(a);
+    if (text.empty() || text.size() > maxOutSize) return 0;
+    std::memcpy(out, text.data(), text.size());
+    return text.size();
 }
 
 // ---- The registry: three lines --------------------------------------------------------------------

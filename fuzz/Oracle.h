@@ -657,6 +657,7 @@ struct DumpValue {
 struct Dump {
     Verdict verdict = Verdict::Refuse;
     std::string refusedAt;          // the field whose item or range refused the file
+    std::size_t refusedItem = 0;    // its place among the items (181 for the shoe's positions)
     std::vector<DumpValue> values;  // in file order, every item when accepted
     const DumpValue* find(std::string_view name) const {
         for (const DumpValue& v : values)
@@ -705,12 +706,16 @@ inline Dump readDump(std::string_view d) {
             }
             if (!in.ok()) {
                 r.refusedAt = f.name;
+                r.refusedItem = r.values.size();
                 return r;
             }
             r.values.push_back(v);
         }
     r.verdict = verdictOf(dumpRelationsHold(r));
-    if (r.verdict == Verdict::Refuse) r.refusedAt = "the shoe's positions";
+    if (r.verdict == Verdict::Refuse) {
+        r.refusedAt = "the shoe's positions";
+        r.refusedItem = r.values.size();
+    }
     return r;
 }
 

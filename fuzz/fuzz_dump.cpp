@@ -202,13 +202,65 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
                     e.push_back(whole(hi + 1) + "e0");
                     e.push_back(lo > 0 ? whole(lo - 1) + ".99999999999999999" : "-" + whole(-lo) + ".00000000000000001");
                 } else if (f.type == oracle::DumpType::Double && std::isfinite(f.hi)) {
-                    e = {"-0.01", "-0", "0", "1e12", "1000000000000.0001", "999999999999.99", "-1e-300"};
+                    e = {"-0.01", "-0", "0", "1e12", "1000000000000.0001", "999999999999.99", "-1e-300", "+5", "1e3"};
+                } else if (f.type == oracle::DumpType::Double) {
+                    e = {"+0", "+25", ".5", "5.", "-.5", "1e3", "2.5E-3", "-0", "1e308", "1.7976931348623157e308", "1e309",
+                         "4.9e-324", "1e-400", "0x1", "1e", "inf"};
                 }
                 all.push_back(e);
             }
         return all;
     }();
-    return fuzz::mutate::layout(data, size, maxSize, seed, true, [](std::size_t item) {
-        return item < edges.size() && !edges[item].empty() ? &edges[item] : nullptr;
-    });
+    // Most dumps the fuzzer keeps are refused at some item, or have lost their shape, and a file
+    // refused before its range checks cannot show that a range is wrong. So the input's items are
+    // first laid out again on the dump's 58 lines (an item of the wrong kind, or a missing one,
+    // becoming its field's lowest value or an empty text), and each item the oracle refuses in
+    // turn (for the shoe's positions, all four) goes back to that value: what is tried is mostly a
+    // change or two from a file the reader takes.
+    const auto mend = [](std::string_view, std::vector<fuzz::mutate::Line>& lines) {
+        using fuzz::mutate::Item;
+        using fuzz::mutate::ItemKind;
+        const auto lowest = [](const oracle::DumpField& f) {
+            if (f.type == oracle::DumpType::Text) return Item{ItemKind::Quoted, ""};
+            return Item{ItemKind::Number, std::isfinite(f.lo) ? std::to_string(static_cast<long long>(f.lo)) : "0"};
+        };
+        std::vector<Item> items;
+        for (const auto& line : lines) items.insert(items.end(), line.begin(), line.end());
+        std::vector<fuzz::mutate::Line> laid;
+        std::vector<const oracle::DumpField*> fields;
+        std::size_t next = 0;
+        for (const auto& line : oracle::dumpLines()) {
+            laid.emplace_back();
+            for (const oracle::DumpField& f : line) {
+                fields.push_back(&f);
+                const bool text = f.type == oracle::DumpType::Text;
+                if (next < items.size() && (items[next].kind == ItemKind::Number) != text) laid.back().push_back(items[next]);
+                else laid.back().push_back(lowest(f));
+                ++next;
+            }
+        }
+        lines = laid;
+        for (int round = 0; round < 8; ++round) {
+            const oracle::Dump d = oracle::readDump(fuzz::mutate::writeLines(lines));
+            if (d.verdict == oracle::Verdict::Accept) return;
+            std::size_t k = 0;
+            for (auto& line : lines)
+                for (auto& item : line) {
+                    const std::string_view name = fields[k]->name;
+                    const bool positions = d.refusedItem == fields.size() &&
+                                           (name.find("Position") != std::string_view::npos || name == "DiscardCount");
+                    if (k == d.refusedItem || positions) item = lowest(*fields[k]);
+                    ++k;
+                }
+        }
+    };
+    return fuzz::mutate::layout(
+        data, size, maxSize, seed, true,
+        [](std::size_t item) { return item < edges.size() && !edges[item].empty() ? &edges[item] : nullptr; }, mend);
+}
+
+// Lines of one dump with lines of another: both have the same fields on the same lines.
+extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* data1, std::size_t size1, const std::uint8_t* data2,
+                                                 std::size_t size2, std::uint8_t* out, std::size_t maxOutSize, unsigned seed) {
+    return fuzz::mutate::crossLines(data1, size1, data2, size2, out, maxOutSize, seed);
 }
