@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "Oracle.h"
@@ -118,8 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-// Items of the control files mostly; lines of the registry now and then.
+// Items of the control files mostly (the first three at the edges of the casino's rules); lines of
+// the registry now and then.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    static const std::vector<std::string> rules[3] = {{"0", "1", "2", "-1", "0.5"},
+                                                      {"0", "1", "10", "11", "12", "11.0", "1.1e1"},
+                                                      {"1", "2", "8", "9", "8.0", "8.000000000000001"}};
     if (seed % 4 == 0) return fuzz::mutate::lines(data, size, maxSize, seed / 4);
-    return fuzz::mutate::layout(data, size, maxSize, seed / 4, false);
+    return fuzz::mutate::layout(data, size, maxSize, seed / 4, false,
+                                [](std::size_t item) { return item < 3 ? &rules[item] : nullptr; });
 }

@@ -3,7 +3,8 @@
 # shared: at most JOBS processes at once, one core each).
 #   fuzz/run.sh <build> <seconds> [target ...]      (default: every target)
 # New inputs go to <build>/fuzz/corpus/<target>/, crashes to <build>/fuzz/artifacts/<target>/, the
-# log to <build>/fuzz/logs/<target>.log. The seed corpus fuzz/corpus/<target>/ is only read.
+# log to <build>/fuzz/logs/<target>.log. The seed corpus fuzz/corpus/<target>/ is only read. The
+# help file's target takes help.dict (its tags and record numbers), every other layout.dict.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "$1" && pwd)"
