@@ -245,7 +245,7 @@ void ShowPercentOfShoeUsed(EngineContext& ctx);
 int TakeCard(ProgramState& st, EngineContext& ctx);
 // Skips count cards into the tray (other seats, the dealer-pass burns), with BurnEndPosition at
 // the last of them. With too few cards left the tray goes back into the shoe first (as TakeCard).
-// Count 0 skips nothing.
+// Count 0 skips nothing (BurnEndPosition is then the position).
 void SkipCards(ProgramState& st, EngineContext& ctx, int count);
 // The burn card after every shuffle: the shoe's first card is taken and is the tray's only card.
 void BurnCard(ProgramState& st);
@@ -259,8 +259,6 @@ void BurnCard(ProgramState& st);
 // the shoe after the position or in the tray. Draws only for a new shoe.
 void RestoreRecalledShoe(ProgramState& st, EngineContext& ctx, int builtForDecks);
 
-// Takes a card as dealer card `card`, with its faces in the window's order. Returns its value.
-int DealDealerCard(ProgramState& st, EngineContext& ctx, int card);
 // The seats at the table, the player's included: 1 + floor(8u), then 1, 2 or 3 for 2, 3 or 4
 // decks (the draw is made in every case).
 int DrawSeatCount(ProgramState& st, EngineContext& ctx);
@@ -335,12 +333,13 @@ void PlayRound(ProgramState& st, EngineContext& ctx);
 // ---- The round's steps --------------------------------------------------------------------------
 // The interactive table's buttons take these steps one at a time, the user deciding in between.
 // PlayRound takes the same steps through the same code: the opening deal, a hand's draw and its
-// limits, the split, the split aces, the next split hand, the dealer's turn and the end of the
-// round. It parts from the table only where the player does: its player is DecidePlay, which
-// also flags a blackjack and split aces (at the table StartPlayersTurn and the Split button do);
-// the dealer's peek ends each of its hands before the decision is carried out; and a hand is
-// stored once, at its end (the table's Hit stores the totals at every card, and its Stay records
-// the strategy cell the hand falls into).
+// limits, the split offer and the split, split aces, the next split hand, a hand's store, the
+// dealer's turn and the end of the round; each step's window differences are its WindowForm. It
+// parts from the table only where the player does: its player is DecidePlay, which also flags a
+// blackjack (at the table StartPlayersTurn does) and asks CanSplit itself (the table offers its
+// Split button by it); the dealer's peek ends each of its hands before the decision is carried
+// out; and a hand is stored once, at its end (the table's Hit stores the totals at every card,
+// and its Stay records the strategy cell the hand falls into).
 
 // The opening deal: one hand and no dealer card, the money before the round shown, no split yet;
 // then the player's first card, the other seats' cards, the hole card, the player's second card,

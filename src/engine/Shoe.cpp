@@ -271,7 +271,7 @@ std::string PercentOfShoeUsedText(const ProgramState& st) { return std::to_strin
 
 void ShowPercentOfShoeUsed(EngineContext& ctx) { ctx.display.DrawPercentOfShoeUsed(); }
 
-// The single steps for the interactive table: each deals through a Dealing of its own.
+// The shoe's single steps: each deals through a Dealing of its own.
 int TakeCard(ProgramState& st, EngineContext& ctx) {
     return detail::withDealing(st, ctx, [](detail::Dealing& deal) { return deal.take(); });
 }
@@ -317,10 +317,6 @@ void RestoreRecalledShoe(ProgramState& st, EngineContext& ctx, int builtForDecks
     std::copy(st.Shoe.begin() + 1, st.Shoe.begin() + 1 + dealt, st.DiscardTray.begin() + 1);
     st.ShoePosition = dealt;
     st.DiscardCount = dealt;
-}
-
-int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
-    return detail::withDealing(st, ctx, [&](detail::Dealing& deal) { return deal.dealer(card, ctx.window); });
 }
 
 int DrawSeatCount(ProgramState& st, EngineContext& ctx) { return detail::drawSeatCount(st, ctx.rng); }

@@ -134,8 +134,6 @@ void UpdateTableDisplay(tk::Application& app, const TableControls& t, PlayWindow
     }
 }
 
-void DrawPercentOfShoeUsed(tk::Application& app, const TableControls& t) {
-    t.lblPctShoe.setCaption(PercentOfShoeUsedText(app.state()));
-}
+void WindowTableDisplay::DrawPercentOfShoeUsed() { table_.lblPctShoe.setCaption(PercentOfShoeUsedText(app_.state())); }
 
 }  // namespace bj

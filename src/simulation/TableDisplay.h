@@ -31,9 +31,6 @@ struct TableControls {
 // count). Card pictures come from frmCards, loaded when needed.
 void UpdateTableDisplay(tk::Application& app, const TableControls& table, PlayWindow window, int action);
 
-// Writes the share of the shoe dealt so far into the window's lblPctShoe.
-void DrawPercentOfShoeUsed(tk::Application& app, const TableControls& table);
-
 // The engine's view of one play window's table: what the engine asks to draw lands on that
 // window's controls.
 class WindowTableDisplay final : public TableDisplay {
@@ -41,7 +38,8 @@ public:
     WindowTableDisplay(tk::Application& app, const TableControls& table, PlayWindow window)
         : app_(app), table_(table), window_(window) {}
     void UpdateTableDisplay(int action) override { bj::UpdateTableDisplay(app_, table_, window_, action); }
-    void DrawPercentOfShoeUsed() override { bj::DrawPercentOfShoeUsed(app_, table_); }
+    // Writes the share of the shoe dealt so far into the window's lblPctShoe.
+    void DrawPercentOfShoeUsed() override;
 
 private:
     tk::Application& app_;

@@ -276,12 +276,13 @@ TEST_F(TableDisplayTest, CardStoreLoadedOnFirstPictureOnly) {
 }
 
 TEST_F(TableDisplayTest, PercentOfShoeUsed) {
+    bj::WindowTableDisplay display(app, w.table(), bj::PlayWindow::Simulation);
     st.ShoeDeckCount = 8;
     st.ShoePosition = 1;
-    bj::DrawPercentOfShoeUsed(app, w.table());
+    display.DrawPercentOfShoeUsed();
     EXPECT_EQ(w.lblPctShoe.caption(), "0");
     st.ShoePosition = 208;
-    bj::DrawPercentOfShoeUsed(app, w.table());
+    display.DrawPercentOfShoeUsed();
     EXPECT_EQ(w.lblPctShoe.caption(), "50");
 }
 
