@@ -3,14 +3,10 @@
 
 #include <QApplication>
 
+#include "assets/CardArt.h"
 #include "forms.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
-
-#if __has_include("assets/CardArt.h")
-#include "assets/CardArt.h"
-#define BJ_HAS_ASSETS 1
-#endif
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
@@ -18,10 +14,8 @@ int main(int argc, char** argv) {
 
     tk::Application app;
     tk::qt::QtBackend backend(app);
-#ifdef BJ_HAS_ASSETS
     backend.setPictureProvider(
         [](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
-#endif
     bj::registerAllForms(app);
 
     app.show("frmBJMain");

@@ -19,16 +19,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "assets/CardArt.h"
 #include "forms.h"
 #include "support/QtApp.h"
 #include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
-
-#if __has_include("assets/CardArt.h")
-#include "assets/CardArt.h"
-#define BJ_HAS_ASSETS 1
-#endif
 
 extern char** environ;
 
@@ -64,10 +60,8 @@ int child(int argc, char** argv) {
     QApplication qt(argc, argv);
     tk::Application app;
     tk::qt::QtBackend backend(app);
-#ifdef BJ_HAS_ASSETS
     backend.setPictureProvider(
         [](const std::string& id, QSize size) { return bj::assets::renderPicture(id, size); });
-#endif
     bj::registerAllForms(app);
     tk::Form* main = app.load("frmBJMain");
     if (!main) return 2;

@@ -19,6 +19,7 @@
 #include "stats/Register.h"
 #include "stats/frmStratStats.h"
 #include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/Screenshots.h"
 #include "toolkit/toolkit.h"
 
 namespace {

@@ -14,8 +14,6 @@ using namespace tk::colors;
 constexpr const char* kPattern = "*.cas";
 constexpr const char* kNotSaved = "A Casino File was not saved.";
 constexpr const char* kUnreadable = "File selected could not be read";
-// The decks of deck button i.
-int decksOf(int button) { return static_cast<int>(kDeckRange.lo) + button; }
 }  // namespace
 
 frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
@@ -63,7 +61,7 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     for (int i = 0; i < optDecks.size(); ++i) {
         tk::OptionButton& b = optDecks[i];
         b.move(240 + 480 * i, 360, 495, 375);
-        b.setCaption(std::to_string(decksOf(i)));
+        b.setCaption(std::to_string(i + kMinDecks));
         b.setBackColor(kDarkGreen);
     }
 
@@ -128,7 +126,7 @@ void frmCasino::SetCasinoOptionButtons() {
     }
     for (int i = 0; i < optDecks.size(); ++i) {
         optDecks[i].setValue(false);
-        if (state().NumberOfDecks == decksOf(i)) optDecks[i].setValue(true);
+        if (state().NumberOfDecks == i + kMinDecks) optDecks[i].setValue(true);
     }
 }
 
@@ -149,9 +147,9 @@ void frmCasino::optSpl_Click(int) {
 void frmCasino::optDecks_Click(int) {
     ProgramState& st = state();
     for (int i = 0; i < optDecks.size(); ++i)
-        if (optDecks[i].value()) st.NumberOfDecks = decksOf(i);
+        if (optDecks[i].value()) st.NumberOfDecks = i + kMinDecks;
     for (int i = 0; i < optDecks.size(); ++i)
-        if (decksOf(i) != st.NumberOfDecks) optDecks[i].setValue(false);
+        if (i + kMinDecks != st.NumberOfDecks) optDecks[i].setValue(false);
 }
 
 void frmCasino::SaveCasinoFile() {

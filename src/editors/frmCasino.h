@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "state/Ranges.h"
 #include "toolkit/toolkit.h"
 
 namespace bj {
@@ -23,9 +24,9 @@ public:
     tk::ControlArray<tk::OptionButton> optSpl =
         tk::controlArray<tk::OptionButton>(kUnlimitedSplits, *this, "optSpl", &Frame2);
     tk::Frame Frame3{*this, "Frame3"};
-    // In Frame3: one button for each number of decks a shoe may hold, 2..8.
-    tk::ControlArray<tk::OptionButton> optDecks = tk::controlArray<tk::OptionButton>(
-        static_cast<int>(kDeckRange.hi - kDeckRange.lo) + 1, *this, "optDecks", &Frame3);
+    // In Frame3: 2..8 decks, optDecks(0) for 2.
+    tk::ControlArray<tk::OptionButton> optDecks =
+        tk::controlArray<tk::OptionButton>(kMaxDecks - kMinDecks + 1, *this, "optDecks", &Frame3);
     tk::FileDialog CommonDialog1{*this, "CommonDialog1"};
     // 0 "Open Casino File", 1 "Save Casino File"; made here so they stand before Help.
     tk::ControlArray<tk::MenuItem> mnuCasino =

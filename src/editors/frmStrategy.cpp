@@ -72,7 +72,8 @@ bool frmStrategy::ReadStrategyFile() {
         Label1.setCaption("File selected could not be read");
         return false;
     }
-    setStrategyTable(st, *rows);
+    // The simulation plays on with the table in the state, so it is indexed as a loaded one.
+    LoadStrategyTable(st, *rows);
     return true;
 }
 

@@ -15,7 +15,7 @@ namespace bj::detail {
 // The shoe's arrays hold 2 to 8 decks.
 inline int playableDecks(int decks) {
     BJ_CHECK(kDeckRange.contains(decks));
-    return std::clamp(decks, static_cast<int>(kDeckRange.lo), static_cast<int>(kDeckRange.hi));
+    return std::clamp(decks, kMinDecks, kMaxDecks);
 }
 
 // floor(n x u) of a fresh draw u = b / 2^53 (the generator's fraction): 0 .. n - 1, worked out

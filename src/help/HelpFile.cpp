@@ -7,7 +7,7 @@
 namespace bj::help {
 
 HelpFileReader::HelpFileReader(std::string_view name)
-    : content_(bj::readFile(name)), unreadable_(!content_ && bj::fileExists(name)) {}
+    : content_(bj::readFile(name)), unreadable_(!content_ && bj::nameTaken(name)) {}
 
 HelpRecord HelpFileReader::read(int recordNumber) {
     if (recordNumber < 1 || !content_) return decodeRecord({});

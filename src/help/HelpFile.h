@@ -19,8 +19,9 @@ class HelpFileReader {
 public:
     explicit HelpFileReader(std::string_view name = kHelpFileName);
     HelpRecord read(int recordNumber);
-    // Whether a file of the name is there but could not be read whole (too large, a pipe, a
-    // device, no permission). A missing file is not unreadable: it reads as blank records.
+    // Whether something of the name is there but could not be read whole (too large, a pipe, a
+    // device, a folder, no permission). A missing file is not unreadable: it reads as blank
+    // records.
     bool unreadable() const { return unreadable_; }
 
 private:

@@ -46,7 +46,7 @@ std::string readPlayFiles(ProgramState& st) {
 
     const auto strategy = readStrategyFile(kInteractiveStrategyFile);
     if (!strategy) return std::string(kInteractiveStrategyFile);
-    setStrategyTable(st, *strategy);
+    LoadStrategyTable(st, *strategy);
     return {};
 }
 
@@ -114,7 +114,7 @@ void frmInteractive::offerSplit() { comSplit.setEnabled(CanSplit(state(), PlayWi
 
 void frmInteractive::showCannotRead(const std::string& fileName) {
     comDeal.setEnabled(false);
-    showStatus(couldNotRead(fileName));
+    showReadFailure(couldNotRead(fileName));
 }
 
 bool frmInteractive::StartPlay() {
@@ -189,12 +189,12 @@ void frmInteractive::SelectCasino() {
     const CasinoPlayPick pick = PickCasinoFileForPlay(app());
     st.CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
     const bool written = writeRegistry(registryNamesOf(st));
+    // The restart clears the status line, so an earlier read failure goes with it; one that fails
+    // says its own.
     Restart();
-    // Said after the restart, which clears the status line. The pick's failure is what the user
-    // just did, so it stands over a restart's own message.
-    if (!pick.message.empty()) {
-        showStatus(pick.message);
-    }
+    // Said after the restart. The pick's failure is what the user just did, so it stands over a
+    // restart's own message.
+    if (!pick.message.empty()) showReadFailure(pick.message);
     if (!written) {
         showStatus("Could not write " + std::string(kRegistryFileName));
     }

@@ -288,6 +288,21 @@ void TableForm::showStatus(const std::string& text) {
     lblSplit.setVisible(true);
 }
 
+void TableForm::showReadFailure(const std::string& message) {
+    showStatus(message);
+    readFailure_ = message;
+}
+
+void TableForm::dropReadFailure() {
+    // The round and the end-of-hand step write the label directly, so what it shows now, not a
+    // flag, tells whether the failure is still there.
+    if (!readFailure_.empty() && lblSplit.caption() == readFailure_) {
+        lblSplit.setCaption("");
+        lblSplit.setVisible(false);
+    }
+    readFailure_.clear();
+}
+
 void TableForm::hideRoundOutputs() {
     lblSplit.setVisible(false);
     txtEvaluation.setVisible(false);

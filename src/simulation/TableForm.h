@@ -40,6 +40,12 @@ protected:
     void hideRoundOutputs();
     // The status line lblSplit shows text and is made visible.
     void showStatus(const std::string& text);
+    // A file the window could not read ("Could not read x.cas") in the status line, which it
+    // holds until dropReadFailure: a later pick in the window that succeeds ends it.
+    void showReadFailure(const std::string& message);
+    // A pick that succeeded: the status line, while it still tells of a read failure, is cleared
+    // and hidden. Whatever else it shows (the window's own messages) stays.
+    void dropReadFailure();
     // Hides the cards of both rows.
     void hideCards();
     // A Help item: opens the help window at the topic.
@@ -59,6 +65,7 @@ private:
     void layOutMoney();  // the money, runs and shoe labels
 
     PlayWindow window_;
+    std::string readFailure_;  // the last read failure shown, empty once dropped
 
 public:
     // The rest of the table's controls, by their names in both designs.

@@ -1,6 +1,8 @@
 #include "simulation/frmSimulation.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "control/ControlFiles.h"
@@ -137,7 +139,7 @@ bool frmSimulation::EnsureRunPrepared() {
     const LoadResult loaded = LoadControlFiles(st, [this] { app().seedFromClock(); });
     if (!loaded) {
         st.SimulationStarted = 0;
-        showStatus(couldNotRead(loaded.failedFile));
+        showReadFailure(couldNotRead(loaded.failedFile));
         showReadyAfterFailure();
         return false;
     }
@@ -228,20 +230,19 @@ void frmSimulation::mnuBJSel_Click(int index) {
     mnuBJ[1].setEnabled(true);
     mnuBJ[2].setEnabled(false);
 
+    // A pick that succeeds ends what a read failure said; one that fails makes the default current.
+    const auto take = [this](const std::optional<std::string>& picked, std::string& name, std::string_view fallback) {
+        if (picked) dropReadFailure();
+        name = picked.value_or(std::string(fallback));
+    };
     switch (index) {
-        case 0:
-            st.StrategyFileName = PickStrategyFileForPlay(app()).value_or(std::string(kDefaultStrategyName));
-            break;
-        case 1:
-            st.ScenarioFileName = PickScenarioFileForPlay(app()).value_or(std::string(kDefaultScenarioName));
-            break;
+        case 0: take(PickStrategyFileForPlay(app()), st.StrategyFileName, kDefaultStrategyName); break;
+        case 1: take(PickScenarioFileForPlay(app()), st.ScenarioFileName, kDefaultScenarioName); break;
         case 2: {
             CloseCasinoRulesWindow(app());
             const CasinoPlayPick pick = PickCasinoFileForPlay(app());
-            st.CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
-            if (!pick.message.empty()) {
-                showStatus(pick.message);
-            }
+            take(pick.baseName, st.CasinoFileName, kDefaultCasinoName);
+            if (!pick.message.empty()) showReadFailure(pick.message);
             break;
         }
         default:

@@ -38,6 +38,7 @@ struct Matches {
     bool scanned = false;             // the folder could be listed
     std::optional<std::string> exact;  // the entry spelled as asked
     std::vector<std::string> others;   // other spellings, in byte order
+    bool folder = false;               // a folder matches too (it is in neither list)
 };
 
 // Entries of `dir` (not folders) whose names match `name` ignoring case.
@@ -49,7 +50,10 @@ Matches scan(const std::string& dir, std::string_view name) {
     while (const dirent* e = ::readdir(d)) {
         std::string_view entry(e->d_name);
         if (entry == "." || entry == ".." || !sameNameIgnoringCase(entry, name)) continue;
-        if (isDirectory(dir, e)) continue;
+        if (isDirectory(dir, e)) {
+            m.folder = true;
+            continue;
+        }
         if (entry == name)
             m.exact = std::string(entry);
         else
@@ -211,6 +215,10 @@ bool fileExists(std::string_view name) {
     if (!entry) return false;
     struct stat sb {};
     return ::stat(entry->c_str(), &sb) == 0 || errno != ENOENT;
+}
+
+bool nameTaken(std::string_view name) {
+    return fileExists(name) || (isBareName(name) && scan(".", name).folder);
 }
 
 bool fileOpensForReading(std::string_view name) {

@@ -33,6 +33,9 @@ std::optional<std::string> findFile(std::string_view name);
 // Whether the name leads to a file. A symbolic link to a target that does not exist leads to none
 // (a write creates the target); one that goes round in circles counts as there.
 bool fileExists(std::string_view name);
+// Whether anything of the name is there: a file as fileExists finds it, or a folder. A reader that
+// gets nothing from a name that is taken has met a file it cannot read, not a missing one.
+bool nameTaken(std::string_view name);
 // Whether the named file exists and can be opened for reading (it is not read).
 bool fileOpensForReading(std::string_view name);
 

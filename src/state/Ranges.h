@@ -29,6 +29,7 @@ struct ValueRange {
 // The shapes of a round: player hands, cards of one hand (player or dealer), decks of a shoe.
 inline constexpr int kMaxHands = 15;
 inline constexpr int kMaxCards = 15;
+inline constexpr int kMinDecks = 2;
 inline constexpr int kMaxDecks = 8;
 inline constexpr int kCardsPerDeck = 52;
 
@@ -52,7 +53,7 @@ inline constexpr ValueRange kCountRange{0, static_cast<double>(kMaxCount)};
 inline constexpr ValueRange kStopRuleRange = kAnyInt;
 inline constexpr int kUnlimitedSplits = 11;
 inline constexpr ValueRange kSplitRange{1, kUnlimitedSplits};
-inline constexpr ValueRange kDeckRange{2, kMaxDecks};
+inline constexpr ValueRange kDeckRange{kMinDecks, kMaxDecks};
 
 // The shoe: positions within the largest shoe (each dump also checks them against its own decks),
 // the cut card at most 36 cards a deck in, and the reshuffles of one shoe (the 100th builds a new

@@ -13,16 +13,22 @@ namespace bj {
 
 namespace {
 
-// The trigger of a window, loading the window hidden first when it is absent, as touching a
-// control of an absent window does.
-tk::TextBox& trigger(tk::Application& app, DisplayWindow w) {
+// f applied to the window, loaded hidden first when it is absent, as touching a control of an
+// absent window does.
+template <class F>
+decltype(auto) withWindow(tk::Application& app, DisplayWindow w, F f) {
     switch (w) {
-        case DisplayWindow::Histogram: return app.form<frmHistogram>().Text1;
-        case DisplayWindow::SimulationStatistics: return app.form<frmSimStats>().Text1;
-        case DisplayWindow::ScenarioData: return app.form<frmSimScenario>().Text1;
+        case DisplayWindow::Histogram: return f(app.form<frmHistogram>());
+        case DisplayWindow::SimulationStatistics: return f(app.form<frmSimStats>());
+        case DisplayWindow::ScenarioData: return f(app.form<frmSimScenario>());
         case DisplayWindow::StrategyStatistics: break;
     }
-    return app.form<frmStratStats>().Text1;
+    return f(app.form<frmStratStats>());
+}
+
+// The window's refresh trigger.
+tk::TextBox& trigger(tk::Application& app, DisplayWindow w) {
+    return withWindow(app, w, [](auto& window) -> tk::TextBox& { return window.Text1; });
 }
 
 // Each write looks the window up again: a fill may not unload it, but nothing here relies on that.
@@ -68,35 +74,10 @@ void RefreshInteractiveDisplayWindows(tk::Application& app) {
     refreshIfOpen(app, DisplayWindow::StrategyStatistics);
 }
 
-void ShowSimulationStatisticsWindow(tk::Application& app) {
-    app.form<frmSimStats>().show();
-}
-
-void ShowHistogramWindow(tk::Application& app) {
-    app.form<frmHistogram>().show();
-}
-
-void ShowScenarioDataWindow(tk::Application& app) {
-    app.form<frmSimScenario>().show();
-}
-
-void ShowStrategyStatisticsWindow(tk::Application& app) {
-    app.form<frmStratStats>().show();
-}
-
-void ShowDisplayWindow(tk::Application& app, DisplayWindow w) {
-    switch (w) {
-        case DisplayWindow::Histogram: ShowHistogramWindow(app); return;
-        case DisplayWindow::SimulationStatistics: ShowSimulationStatisticsWindow(app); return;
-        case DisplayWindow::ScenarioData: ShowScenarioDataWindow(app); return;
-        case DisplayWindow::StrategyStatistics: ShowStrategyStatisticsWindow(app); return;
-    }
-}
-
 void OpenDisplayWindow(tk::Application& app, DisplayWindow w) {
     DisplayWindowOpenFlag(app, w) = 1;
     RefreshDisplayWindow(app, w);
-    ShowDisplayWindow(app, w);
+    withWindow(app, w, [](tk::Form& window) { window.show(); });
 }
 
 void ShowCasinoRulesWindow(tk::Application& app) {

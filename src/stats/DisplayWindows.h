@@ -27,15 +27,9 @@ void RefreshDisplayWindows(tk::Application& app);
 // End of every interactive round: the same without Scenario Data.
 void RefreshInteractiveDisplayWindows(tk::Application& app);
 
-// Show operations: make the window visible and active, creating it first when absent.
-void ShowSimulationStatisticsWindow(tk::Application& app);
-void ShowHistogramWindow(tk::Application& app);
-void ShowScenarioDataWindow(tk::Application& app);
-void ShowStrategyStatisticsWindow(tk::Application& app);
-void ShowDisplayWindow(tk::Application& app, DisplayWindow w);
-
-// What a Display Data item does: open flag := 1, RefreshDisplayWindow, show. Serves both play
-// windows (the interactive order, refresh before the flag, has the same effect).
+// What a Display Data item does: open flag := 1, RefreshDisplayWindow, then the window made
+// visible and active (created first when absent). Serves both play windows (the interactive
+// order, refresh before the flag, has the same effect).
 void OpenDisplayWindow(tk::Application& app, DisplayWindow w);
 
 // "Display Casino Rules": create frmCasinoRules (its Load fills the labels), then show it.

@@ -15,6 +15,7 @@
 #include "interactive/frmInteractive.h"
 #include "support/QtApp.h"
 #include "support/QtProgram.h"
+#include "support/Screenshot.h"
 #include "toolkit/qt/QtBackend.h"
 #include "toolkit/toolkit.h"
 
@@ -117,6 +118,40 @@ TEST_F(Keyboard, ArrowAndPageKeysMoveAFocusedScrollBarAndFireChangeOnce) {
     }
 }
 
+// A scroll bar that Tab brought the focus to looks so, as a button does, and looks as before once
+// the focus has gone on. (The look is the style's; only that it changes is checked.)
+TEST_F(Keyboard, AFocusedScrollBarShowsItsFocus) {
+    app.registerForm<frmBars>();
+    auto& f = app.form<frmBars>();
+    QWidget* window = shown(f);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(focused(f, window), "Command1");
+    QWidget* bar = backend.widget(f.HScroll1);
+    QWidget* button = backend.widget(f.Command1);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(bar->focusPolicy(), Qt::StrongFocus);
+
+    // The first Tab makes the focus the keyboard's, which the style shows: on the button first.
+    tab(window);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    testsupport::flushEvents();
+    ASSERT_EQ(focused(f, window), "Command1");
+    const QImage barWithout = bar->grab().toImage();
+    const QImage buttonWith = button->grab().toImage();
+
+    tab(window);
+    ASSERT_EQ(focused(f, window), "HScroll1");
+    const QImage barWith = bar->grab().toImage();
+    EXPECT_NE(button->grab().toImage(), buttonWith) << "the button shows it lost the focus";
+    EXPECT_NE(barWith, barWithout) << "the bar shows it has the focus";
+    testsupport::screenshot(f, std::string(BJ_SCREENSHOT_DIR) + "/scroll_bar_focused.png");
+
+    tab(window);
+    ASSERT_EQ(focused(f, window), "VScroll1");
+    EXPECT_EQ(bar->grab().toImage(), barWithout) << "and shows it lost it";
+}
+
 TEST_F(Keyboard, TabVisitsEveryFocusableControlInTheOrderTheWindowMadeThem) {
     const char* forms[] = {"frmInteractive", "frmSimulation", "frmScenario", "frmCasino", "frmStrategyUpdate"};
     for (const char* name : forms) {
@@ -170,6 +205,7 @@ TEST_F(Keyboard, TabReachesTheBetBarAndTheArrowKeysSetTheNextBet) {
     EXPECT_EQ(focused(*f, window), "comDeal") << "the window opens on its one enabled button";
     tab(window);
     ASSERT_EQ(focused(*f, window), "HScroll1") << "the next tab stop after Deal";
+    testsupport::screenshot(*f, std::string(BJ_SCREENSHOT_DIR) + "/frmInteractive-bet-bar-focused.png");
 
     auto* next = qobject_cast<QLabel*>(backend.widget(f->GbetNext));
     ASSERT_NE(next, nullptr);

@@ -13,6 +13,7 @@
 #include "support/QtProgram.h"
 #include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/Screenshots.h"
 #include "toolkit/toolkit.h"
 
 
@@ -76,7 +77,7 @@ TEST_F(MainWindow, HelpOpensOverItAndClosesWhenTheMainWindowIsClicked) {
     ASSERT_EQ(help->text(), "Help");
     help->trigger();
     tk::Form* helpForm = app.findByName("frmBJHelp");
-    if (!helpForm) GTEST_SKIP() << "the help window is not registered in this build";
+    ASSERT_NE(helpForm, nullptr) << "Help opens the help window";
     QWidget* helpWin = backend.window(*helpForm);
     ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == helpWin; }));
     EXPECT_EQ(app.activeForm(), helpForm);

@@ -26,7 +26,9 @@
 
 #include "support/QtApp.h"
 #include "support/WorkDir.h"
+#include "toolkit/qt/Fonts.h"
 #include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/Screenshots.h"
 #include "toolkit/toolkit.h"
 
 namespace {

@@ -16,9 +16,6 @@
 #include "support/Screenshot.h"
 #include "toolkit/qt/QtBackend.h"
 
-// Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports at exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 namespace {
 
 class ScreenshotTest : public EditorTest {

@@ -2,7 +2,8 @@
 // were taken. A snapshot is not a derived figure (nothing here says the numbers are right); it
 // pins the engine's draws, decisions and money so that reworking the engine's code cannot change
 // a run unnoticed. When a change of rule is meant to change the runs, take the snapshots again
-// (BJ_GOLDEN_WRITE=1 writes them) and say why in the commit.
+// (BJ_GOLDEN_WRITE=1 writes them, and the runs are then skipped, not passed) and say why in
+// the commit.
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,14 @@ TEST_P(GoldenRun, PrintsTheSnapshotsFigures) {
 
     const auto snapshot =
         kGolden / (std::string(c.casino) + "-seed" + std::to_string(c.seed) + "-" + std::to_string(kRounds) + ".txt");
-    if (std::getenv("BJ_GOLDEN_WRITE")) std::ofstream(snapshot, std::ios::binary) << figures;
+    if (std::getenv("BJ_GOLDEN_WRITE")) {
+        // A snapshot just taken says nothing of the run: it is reported, not compared.
+        std::ofstream out(snapshot, std::ios::binary);
+        out << figures;
+        out.close();
+        ASSERT_TRUE(out) << "could not write " << snapshot;
+        GTEST_SKIP() << "snapshot written: " << snapshot;
+    }
     ASSERT_TRUE(std::filesystem::exists(snapshot)) << snapshot;
     EXPECT_EQ(figures, readText(snapshot)) << c.casino << " seed " << c.seed;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "help/HelpFile.h"
@@ -143,16 +144,46 @@ TEST_F(HelpTest, NoHelpFileReadsBlankRecords) {
 
 // A help file that is there but cannot be read whole is not searched as if it were empty: the
 // window says the file could not be read, rather than that the topic is missing from it.
-TEST_F(HelpTest, HelpFileTooLargeToReadSaysSo) {
+enum class Unreadable { TooLarge, NamedPipe, Folder, FolderInAnotherSpelling };
+
+class HelpFileUnreadable : public HelpTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(HelpFileUnreadable, SaysSo) {
     writeHelpFile(basicFile(), 42);
     ASSERT_EQ(lookUp("#Casino#"), kCasino);
     app.activate(*app.show("frmBJHelp"));
     app.unload("frmBJHelp");
-    fs::resize_file("BJHelp.dat", static_cast<std::uintmax_t>(bj::kMaxFileSize) + 1);  // sparse: no disk used
+    switch (GetParam()) {
+        case Unreadable::TooLarge:
+            fs::resize_file("BJHelp.dat", static_cast<std::uintmax_t>(bj::kMaxFileSize) + 1);  // sparse: no disk used
+            break;
+        case Unreadable::NamedPipe:
+            fs::remove("BJHelp.dat");
+            ASSERT_EQ(::mkfifo("BJHelp.dat", 0600), 0);
+            break;
+        case Unreadable::Folder:
+            fs::remove("BJHelp.dat");
+            fs::create_directory("BJHelp.dat");
+            break;
+        case Unreadable::FolderInAnotherSpelling:
+            fs::remove("BJHelp.dat");
+            fs::create_directory("bjhelp.DAT");
+            break;
+    }
     EXPECT_EQ(lookUp("#Casino#"), "Could not read BJHelp.dat");
     EXPECT_EQ(app.state().HelpIndexFirstRecord, 0);
     EXPECT_EQ(app.state().HelpIndexLastRecord, 0);
 }
+
+std::string unreadableName(const ::testing::TestParamInfo<Unreadable>& info) {
+    const char* names[] = {"TooLarge", "NamedPipe", "Folder", "FolderInAnotherSpelling"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelpFileUnreadable,
+                         ::testing::Values(Unreadable::TooLarge, Unreadable::NamedPipe, Unreadable::Folder,
+                                           Unreadable::FolderInAnotherSpelling),
+                         unreadableName);
 
 TEST_F(HelpTest, RecordCutInsideItsNumbers) {
     std::string bytes = encodeRecord("", 2, 2) + encodeRecord("#Casino#", 3, 4) + encodeRecord("Only line", 0, 0);

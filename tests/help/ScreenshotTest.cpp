@@ -13,6 +13,7 @@
 #include "support/QtApp.h"
 #include "support/WorkDir.h"
 #include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/Screenshots.h"
 #include "toolkit/toolkit.h"
 
 namespace fs = std::filesystem;

@@ -432,18 +432,6 @@ TEST_F(InteractiveTest, PickFromAnotherFolderCannotBeReadAtTheRestart) {
     EXPECT_EQ(w.lblPctShoe.caption(), "0");
 }
 
-TEST_F(InteractiveTest, RegistryThatCannotBeWrittenAfterAPickIsReported) {
-    auto& w = open();
-    // A folder in the registry's place: no file can be renamed over it.
-    std::filesystem::remove("BJCon.con");
-    std::filesystem::create_directory("BJCon.con");
-    app.scriptFileDialogs().cancel();
-    w.mnuInter[2].click();
-    EXPECT_EQ(w.lblSplit.caption(), "Could not write BJCon.con");
-    EXPECT_TRUE(w.lblSplit.visible());
-    EXPECT_FALSE(w.comDeal.enabled());  // the restart could not read it either
-}
-
 // A play window's casino pick of a file that cannot be read: the default casino becomes current,
 // as after a cancel (the table restarts on it), and the play window's status line, shown, names
 // the file; the casino window's own message is never seen. A cancel or a refused name says
@@ -637,23 +625,6 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return s;
     });
-
-TEST_F(InteractiveTest, DisplayDataItemsOpenTheirWindows) {
-    auto& w = open();
-    w.mnuIntDisplay[2].click();
-    EXPECT_EQ(app.state().StrategyStatisticsOpen, 1);
-    ASSERT_NE(app.findByName("frmStratStats"), nullptr);
-    EXPECT_TRUE(app.findByName("frmStratStats")->visible());
-    w.mnuIntDisplay[3].click();
-    ASSERT_NE(app.findByName("frmCasinoRules"), nullptr);
-    EXPECT_TRUE(app.findByName("frmCasinoRules")->visible());
-    w.mnuIntDisplay[0].click();
-    EXPECT_EQ(app.state().SimulationStatisticsOpen, 1);
-    EXPECT_TRUE(app.findByName("frmSimStats")->visible());
-    w.mnuIntDisplay[1].click();
-    EXPECT_EQ(app.state().HistogramOpen, 1);
-    EXPECT_TRUE(app.findByName("frmHistogram")->visible());
-}
 
 TEST_F(InteractiveTest, EndOfRoundRefreshesTheWindowsWhoseFlagIsSet) {
     auto& w = open();

@@ -295,18 +295,6 @@ TEST_F(SimulationTest, CasinoPickReadsRulesAndClosesCasinoRules) {
     EXPECT_EQ(st.CasinoFileName, "BaseCasino");
 }
 
-TEST_F(SimulationTest, RegistryThatCannotBeWrittenAfterPick) {
-    auto& w = open();
-    std::filesystem::remove("BJCon.con");
-    std::filesystem::create_directory("BJCon.con");  // a rename cannot replace a directory
-    app.scriptFileDialogs().choose("/games/tight.str");
-    w.mnuBJSel[0].click();
-    EXPECT_TRUE(w.lblSplit.visible());
-    EXPECT_EQ(w.lblSplit.caption(), "Could not write BJCon.con");
-    EXPECT_EQ(app.state().StrategyFileName, "tight");
-    EXPECT_EQ(runControl(w), kReady);
-}
-
 TEST_F(SimulationTest, CardDisplayOff) {
     auto& w = open();
     bj::ProgramState& st = app.state();
@@ -413,24 +401,23 @@ TEST_F(SimulationTest, SplitRoundShowsReviewOfHandOne) {
     EXPECT_EQ(w.Image1[1].picture().id.rfind("card.", 0), 0u);
 }
 
-TEST_F(SimulationTest, DisplayDataItemsOpenTheWindows) {
+// (Each item opening its window, in both play windows: tests/interactive/PlayWindowsTest.cpp.)
+// An open display window closes at a click in the play window or when another takes the focus;
+// a flag that is 1 without its window makes the next round create it.
+TEST_F(SimulationTest, DisplayWindowsCloseOnLosingTheFocusAndFollowTheirFlags) {
     auto& w = open();
     bj::ProgramState& st = app.state();
     w.mnuBJRun[0].click();
     w.mnuBJDisplay[2].click();
-    EXPECT_EQ(st.SimulationStatisticsOpen, 1);
     ASSERT_NE(app.find<bj::frmSimStats>(), nullptr);
-    EXPECT_TRUE(app.find<bj::frmSimStats>()->visible());
     // A click in the play window closes it before the round.
     w.comSingle.click();
     EXPECT_EQ(app.find<bj::frmSimStats>(), nullptr);
     EXPECT_EQ(st.SimulationStatisticsOpen, 0);
 
     w.mnuBJDisplay[3].click();
-    EXPECT_EQ(st.HistogramOpen, 1);
-    EXPECT_NE(app.find<bj::frmHistogram>(), nullptr);
+    ASSERT_NE(app.find<bj::frmHistogram>(), nullptr);
     w.mnuBJDisplay[6].click();
-    EXPECT_NE(app.find<bj::frmCasinoRules>(), nullptr);
     EXPECT_EQ(app.activeForm()->name(), "frmCasinoRules");
     EXPECT_EQ(app.find<bj::frmHistogram>(), nullptr);  // it lost the focus to the play window
 

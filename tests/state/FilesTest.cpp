@@ -58,6 +58,9 @@ TEST_F(Files, AFolderOfTheNameIsNotReplaced) {
     std::filesystem::create_directory("inter.dat");
     EXPECT_FALSE(bj::readFile("inter.dat"));
     EXPECT_FALSE(bj::fileOpensForReading("inter.dat"));
+    EXPECT_FALSE(bj::fileExists("inter.dat"));
+    EXPECT_TRUE(bj::nameTaken("Inter.DAT"));  // there, but no file a reader can read
+    EXPECT_FALSE(bj::nameTaken("other.dat"));
     EXPECT_FALSE(bj::writeFile("inter.dat", "x"));
     EXPECT_TRUE(std::filesystem::is_directory("inter.dat"));
     EXPECT_EQ(entries().size(), 1u);

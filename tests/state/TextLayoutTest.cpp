@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "state/TextLayout.h"
@@ -148,6 +149,31 @@ TEST(ItemReader, RefusesWhatIsNotANumber) {
     EXPECT_EQ(ok.wholeInt(), -2147483647 - 1);
     EXPECT_EQ(ok.wholeInt(), 4);
     EXPECT_EQ(ok.wholeNumber(), std::numeric_limits<std::int64_t>::max());
+}
+
+// A whole number is judged on its digits: a fraction too fine for a double is still a fraction,
+// and a value past 2^53 keeps its last digit.
+TEST(ItemReader, WholeNumbersAreJudgedOnTheirDigits) {
+    struct Case {
+        const char* token;
+        std::optional<std::int64_t> value;
+    };
+    const Case cases[] = {
+        {"4.0000000000000001", std::nullopt}, {"0.99999999999999999", std::nullopt}, {"1e-400", std::nullopt},
+        {"15e-1", std::nullopt},              {"9007199254740993", 9007199254740993}, {"9007199254740993.0", 9007199254740993},
+        {"4.000", 4},                         {"1e3", 1000},                          {"1.5e1", 15},
+        {"150e-1", 15},                       {"+5", 5},                              {"-0", 0},
+        {".0", 0},                            {"0e999999999999", 0},                  {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+        {"9.223372036854775807e18", std::numeric_limits<std::int64_t>::max()},        {"9.223372036854775808e18", std::nullopt},
+        {"1e19", std::nullopt},               {"1e99999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ItemReader in(c.token);
+        EXPECT_EQ(in.wholeNumber(), c.value) << c.token;
+        if (!c.value) {
+            EXPECT_EQ(in.error(), ItemReader::Error::NotWhole) << c.token;
+        }
+    }
 }
 
 TEST(ItemReader, TheFirstFailureSticks) {

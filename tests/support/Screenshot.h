@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <string>
 
-#include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/Screenshots.h"
 #include "toolkit/toolkit.h"
 
 namespace testsupport {

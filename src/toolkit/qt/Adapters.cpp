@@ -17,8 +17,8 @@
 #include <algorithm>
 
 #include "toolkit/qt/Convert.h"
+#include "toolkit/qt/Fonts.h"
 #include "toolkit/qt/GridWidget.h"
-#include "toolkit/qt/QtBackend.h"
 #include "toolkit/qt/Widgets.h"
 
 namespace tk::qt {

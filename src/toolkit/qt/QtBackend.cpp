@@ -8,9 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +25,8 @@
 
 #include "toolkit/qt/Adapters.h"
 #include "toolkit/qt/Convert.h"
+#include "toolkit/qt/Fonts.h"
+#include "toolkit/qt/QtFileDialog.h"
 
 namespace tk::qt {
 
@@ -517,40 +517,6 @@ QPixmap QtBackend::Impl::picture(const std::string& id, QSize size) {
     return p;
 }
 
-// ---- file dialog ----
-
-namespace {
-class QtFileDialogService : public tk::FileDialogService {
-public:
-    explicit QtFileDialogService(QtBackend::Impl& impl) : impl_(impl) {}
-    std::optional<std::string> run(const tk::FileDialogRequest& r) override {
-        impl_.sync();
-        QWidget* parent = nullptr;
-        if (tk::Form* a = impl_.app.activeForm())
-            if (FormView* v = impl_.viewOf(*a)) parent = v->window;
-        QFileDialog dlg(parent, qs(r.title));
-        dlg.setOption(QFileDialog::DontUseNativeDialog);
-        // The callers open and write the file themselves: no existence check, no replace prompt.
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
-        dlg.setFileMode(QFileDialog::AnyFile);
-        dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dlg.setDirectory(QDir::currentPath());
-        const QString pattern = qs(r.pattern);
-        if (!pattern.isEmpty()) {
-            dlg.setNameFilter(r.description.empty() ? pattern : qs(r.description) + " (" + pattern + ")");
-        }
-        if (!r.fileName.empty() && r.fileName.find_first_of("*?") == std::string::npos) dlg.selectFile(qs(r.fileName));
-        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-        const QStringList files = dlg.selectedFiles();
-        if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
-        return QDir::fromNativeSeparators(QDir::cleanPath(files.front())).toStdString();
-    }
-
-private:
-    QtBackend::Impl& impl_;
-};
-}  // namespace
-
 // ---- QtBackend ----
 
 QtBackend::QtBackend(tk::Application& app) : d_(std::make_unique<Impl>(*this, app)) {
@@ -561,7 +527,7 @@ QtBackend::QtBackend(tk::Application& app) : d_(std::make_unique<Impl>(*this, ap
     QApplication::setFont(base);
     qApp->installEventFilter(d_.get());
     app.setBackend(this);
-    auto service = std::make_unique<QtFileDialogService>(*d_);
+    auto service = makeFileDialogService(*this);
     d_->dialogService = service.get();
     app.setFileDialogService(std::move(service));
     for (tk::Form* f : app.loadedForms()) formLoaded(*f);
@@ -647,57 +613,4 @@ QWidget* QtBackend::widget(const tk::Control& control) const {
     return it == v->controls.end() ? nullptr : it->second.widget();
 }
 
-// ---- fonts and screenshots ----
-
-QFont mapFont(const tk::Font& font) {
-    const QString name = qs(font.name).trimmed().toLower();
-    QFont q;
-    if (name.startsWith(QStringLiteral("courier"))) {
-        q.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-        q.setStyleHint(QFont::Monospace);
-    } else if (name.startsWith(QStringLiteral("copperplate"))) {
-        q.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
-        q.setStyleHint(QFont::Serif);
-        q.setCapitalization(QFont::AllUppercase);
-        q.setBold(true);
-    } else if (name.isEmpty() || name == QStringLiteral("ms sans serif") || name.contains(QStringLiteral("sans")) ||
-               name == QStringLiteral("arial")) {
-        q.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        q.setStyleHint(QFont::SansSerif);
-    } else {
-        q.setFamilies({qs(font.name), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    }
-    double size = font.size > 0 ? font.size : 8.25;
-    // The design's sans serif was a narrow screen font: at 94 % Liberation Sans sets the design's
-    // captions in the same widths, so they stay on the lines the design gave them.
-    if (q.styleHint() == QFont::SansSerif) size *= 0.94;
-    q.setPointSizeF(size);
-    if (font.bold) q.setBold(true);
-    q.setItalic(font.italic);
-    q.setUnderline(font.underline);
-    return q;
-}
-
-QImage grabForm(tk::Form& form) {
-    auto* backend = dynamic_cast<QtBackend*>(form.app().backend());
-    if (!backend) return QImage();
-    backend->sync();
-    QWidget* w = backend->window(form);
-    if (!w) return QImage();
-    if (!w->isVisible()) w->ensurePolished();
-    return w->grab().toImage();
-}
-
-bool saveScreenshot(tk::Form& form, const std::string& path) {
-    const QImage img = grabForm(form);
-    if (img.isNull()) return false;
-    return img.save(qs(path), "PNG");
-}
-
 }  // namespace tk::qt
-
-#if defined(__SANITIZE_ADDRESS__)
-// Fontconfig keeps a few caches for the life of the process; LeakSanitizer should not count them
-// against every program and test that draws text with Qt.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

@@ -3,8 +3,6 @@
 // widget; model changes are applied at the end of each event, user input goes back through the
 // toolkit's user*() entry points.
 
-#include <QFont>
-#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <functional>
@@ -50,14 +48,5 @@ public:
 private:
     std::unique_ptr<Impl> d_;
 };
-
-// The installed design fonts: "MS Sans Serif" -> a sans serif, "Courier" -> a monospace,
-// "Copperplate Gothic Bold" -> a bold serif in capitals.
-QFont mapFont(const tk::Font& font);
-
-// The form's window as drawn now (changes applied first); null image when the form has no window.
-QImage grabForm(tk::Form& form);
-// Saves grabForm() as a PNG; false when nothing could be written.
-bool saveScreenshot(tk::Form& form, const std::string& path);
 
 }  // namespace tk::qt

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -133,7 +135,7 @@ protected:
     }
 };
 
-// A scroll bar as the classic one: a tab stop, which the keys move a small change down by Left and
+// A scroll bar as the classic one: a tab stop that shows when it has the focus, which the keys move a small change down by Left and
 // Up and up by Right and Down, a large change by Page Up and Page Down, and to its limits by Home
 // and End. The value then changes as by a click on the bar, and Change follows. Qt's own keys turn
 // round by key and orientation with the flag that also turns its wheel. A reversed bar (minimum
@@ -143,6 +145,17 @@ public:
     ScrollBarWidget(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) { setFocusPolicy(Qt::StrongFocus); }
 
 protected:
+    // Qt's styles draw no focus on a scroll bar: the style's focus frame goes round the bar, drawn
+    // when and as the style draws it round a button or a box.
+    void paintEvent(QPaintEvent* e) override {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         const bool reversed = invertedAppearance();
         const auto toward = [reversed](SliderAction up, SliderAction down) { return reversed ? down : up; };

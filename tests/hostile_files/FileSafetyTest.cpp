@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Hardening.h"
+#include "HostileFiles.h"
 #include "control/ControlFiles.h"
 #include "control/frmBJMain.h"
 #include "editors/frmCasino.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using hardening::HardeningTest;
+using hostile::HostileFilesTest;
 
 // A strategy that is not the default one: row 1 never splits aces.
 std::string otherStrategyText() {
@@ -48,8 +48,8 @@ struct Save {
     const char* name;
     const char* file;
     std::string oldContent;
-    std::function<void(HardeningTest&, testsupport::TestApplication&)> open;
-    std::function<void(HardeningTest&, testsupport::TestApplication&)> save;
+    std::function<void(HostileFilesTest&, testsupport::TestApplication&)> open;
+    std::function<void(HostileFilesTest&, testsupport::TestApplication&)> save;
     std::function<const tk::Label&(tk::Application&)> status;
     const char* failureText;
 };
@@ -58,50 +58,50 @@ std::vector<Save> saves(const std::string& dir) {
     const auto at = [dir](const std::string& name) { return dir + "/" + name; };
     return {
         {"StrategyEditor", "tight.STR", otherStrategyText(),
-         [at](HardeningTest&, testsupport::TestApplication& app) {
+         [at](HostileFilesTest&, testsupport::TestApplication& app) {
              auto& w = app.form<bj::frmStrategy>();
              app.scriptFileDialogs().choose(at("BaseStrategy.str"));
              w.strOpenFile.click();
          },
-         [at](HardeningTest&, testsupport::TestApplication& app) {
+         [at](HostileFilesTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("tight.STR"));
              app.form<bj::frmStrategy>().strSave.click();
          },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmStrategy>().Label1; },
          "A Strategy File was not saved."},
         {"ScenarioEditor", "tight.SCN", bj::defaultScenarioFileText(),
-         [](HardeningTest&, testsupport::TestApplication& app) { app.form<bj::frmScenario>(); },
-         [at](HardeningTest&, testsupport::TestApplication& app) {
+         [](HostileFilesTest&, testsupport::TestApplication& app) { app.form<bj::frmScenario>(); },
+         [at](HostileFilesTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("tight.SCN"));
              app.form<bj::frmScenario>().scnSave.click();
          },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmScenario>().Label1; },
          "A Scenario File was not saved."},
         {"CasinoEditor", "tight.CAS", bj::formatCasino({1, 11, 2}),
-         [](HardeningTest&, testsupport::TestApplication& app) { app.form<bj::frmCasino>(); },
-         [at](HardeningTest&, testsupport::TestApplication& app) {
+         [](HostileFilesTest&, testsupport::TestApplication& app) { app.form<bj::frmCasino>(); },
+         [at](HostileFilesTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("tight.CAS"));
              app.form<bj::frmCasino>().mnuCasino[1].click();
          },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmCasino>().Label1; },
          "A Casino File was not saved."},
         {"InteractiveDump", "inter.dat", "an older dump\r\n",
-         [](HardeningTest&, testsupport::TestApplication& app) { hardening::openWindow<bj::frmInteractive>(app); },
-         [](HardeningTest&, testsupport::TestApplication& app) { app.form<bj::frmInteractive>().SaveData.click(); },
+         [](HostileFilesTest&, testsupport::TestApplication& app) { hostile::openWindow<bj::frmInteractive>(app); },
+         [](HostileFilesTest&, testsupport::TestApplication& app) { app.form<bj::frmInteractive>().SaveData.click(); },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmInteractive>().lblSplit; },
          "Interactive Data Not Saved"},
         // The registry names "tight" files; the pick of the default strategy would rewrite it.
         {"SimulationPick", "BJCon.con", "tight\r\ntight\r\ntight\r\n",
-         [](HardeningTest&, testsupport::TestApplication& app) { app.form<bj::frmSimulation>(); },
-         [at](HardeningTest&, testsupport::TestApplication& app) {
+         [](HostileFilesTest&, testsupport::TestApplication& app) { app.form<bj::frmSimulation>(); },
+         [at](HostileFilesTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("BaseStrategy.str"));
              app.form<bj::frmSimulation>().mnuBJSel[0].click();
          },
          [](tk::Application& app) -> const tk::Label& { return app.form<bj::frmSimulation>().lblSplit; },
          "Could not write BJCon.con"},
         {"InteractiveSelectCasino", "BJCon.con", "BaseStrategy\r\nBaseScenario\r\ntight\r\n",
-         [](HardeningTest&, testsupport::TestApplication& app) { hardening::openWindow<bj::frmInteractive>(app); },
-         [at](HardeningTest&, testsupport::TestApplication& app) {
+         [](HostileFilesTest&, testsupport::TestApplication& app) { hostile::openWindow<bj::frmInteractive>(app); },
+         [at](HostileFilesTest&, testsupport::TestApplication& app) {
              app.scriptFileDialogs().choose(at("BaseCasino.cas"));
              app.form<bj::frmInteractive>().mnuInter[2].click();
          },
@@ -116,17 +116,17 @@ void putTightFiles(const std::string& saved) {
                                                          {"tight.scn", bj::defaultScenarioFileText()},
                                                          {"tight.cas", bj::defaultCasinoFileText()}};
     for (const auto& [name, content] : files)
-        if (!bj::sameNameIgnoringCase(name, saved)) hardening::put(name, content);
+        if (!bj::sameNameIgnoringCase(name, saved)) hostile::put(name, content);
 }
 
 enum class Failure { LockedDirectory, LockedFile, DiskFull };
 
-class FailedSave : public HardeningTest, public ::testing::WithParamInterface<std::tuple<int, Failure>> {};
+class FailedSave : public HostileFilesTest, public ::testing::WithParamInterface<std::tuple<int, Failure>> {};
 
 TEST_P(FailedSave, KeepsTheOldFileAndSaysSo) {
     const auto [index, failure] = GetParam();
     const Save s = saves(dir())[static_cast<std::size_t>(index)];
-    hardening::put(s.file, s.oldContent);
+    hostile::put(s.file, s.oldContent);
     putTightFiles(s.file);
     s.open(*this, app);
     const auto before = entries();
@@ -145,7 +145,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndSaysSo) {
     s.save(*this, app);
     restoreFileSize();
 
-    EXPECT_EQ(hardening::slurp(s.file), s.oldContent);
+    EXPECT_EQ(hostile::slurp(s.file), s.oldContent);
     EXPECT_EQ(entries(), before) << "no temporary file is left behind";
     const tk::Label& status = s.status(app);
     EXPECT_EQ(status.caption(), s.failureText);
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(EverySave, FailedSave,
 
 // Every writer, with the file already there in another spelling: one file remains, with the new
 // content, and the window reports success.
-class CaseWriter : public HardeningTest, public ::testing::WithParamInterface<int> {};
+class CaseWriter : public HostileFilesTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CaseWriter, ReplacesTheOtherSpellingInsteadOfAddingOne) {
     const Save s = saves(dir())[static_cast<std::size_t>(GetParam())];
@@ -176,14 +176,14 @@ TEST_P(CaseWriter, ReplacesTheOtherSpellingInsteadOfAddingOne) {
     std::string other = s.file;
     for (char& c : other) c = std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : static_cast<char>(std::toupper(c));
     ASSERT_TRUE(bj::removeFile(s.file));
-    hardening::put(other, s.oldContent);
+    hostile::put(other, s.oldContent);
     putTightFiles(s.file);
     s.open(*this, app);
     s.save(*this, app);
 
     const auto spellings = spellingsOf(s.file);
     ASSERT_EQ(spellings.size(), 1u) << "one file per name";
-    EXPECT_NE(hardening::slurp(spellings[0]), s.oldContent);
+    EXPECT_NE(hostile::slurp(spellings[0]), s.oldContent);
     EXPECT_NE(s.status(app).caption(), s.failureText);
 }
 
@@ -191,13 +191,13 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, CaseWriter, ::testing::Range(0, 6),
                          [](const ::testing::TestParamInfo<int>& info) { return saves("")[static_cast<std::size_t>(info.param)].name; });
 
 // Every reader finds its file under another spelling of the name it asks for.
-TEST_F(HardeningTest, EveryReaderFindsItsFileInAnyLetterCase) {
+TEST_F(HostileFilesTest, EveryReaderFindsItsFileInAnyLetterCase) {
     // The run's loader: the registry names "Tight"; the files are spelled otherwise.
     ASSERT_TRUE(bj::removeFile("BJCon.con"));
-    hardening::put("bjcon.CON", "Tight\r\nTight\r\nTight\r\n");
-    hardening::put("TIGHT.STR", otherStrategyText());
-    hardening::put("tight.SCN", bj::defaultScenarioFileText());
-    hardening::put("tIGHT.cAS", bj::formatCasino({1, 3, 2}));
+    hostile::put("bjcon.CON", "Tight\r\nTight\r\nTight\r\n");
+    hostile::put("TIGHT.STR", otherStrategyText());
+    hostile::put("tight.SCN", bj::defaultScenarioFileText());
+    hostile::put("tIGHT.cAS", bj::formatCasino({1, 3, 2}));
     auto& sim = app.form<bj::frmSimulation>();
     sim.mnuBJRun[0].click();
     const bj::ProgramState& st = app.state();
@@ -228,47 +228,47 @@ TEST_F(HardeningTest, EveryReaderFindsItsFileInAnyLetterCase) {
     dumped->ShoeDeckCount = dumped->NumberOfDecks = 2;
     dumped->SplitsAllowed = 4;
     dumped->PlayerBankroll = 123.5;
-    hardening::put("INTER.DAT", *bj::formatInteractiveData(*dumped));
+    hostile::put("INTER.DAT", *bj::formatInteractiveData(*dumped));
     auto recalled = std::make_unique<bj::ProgramState>();
     EXPECT_TRUE(bj::RecallInteractiveData(*recalled));
     EXPECT_EQ(recalled->PlayerBankroll, 123.5);
     namespace h = bj::help;
-    hardening::put("bjhelp.DAT", h::encodeRecord("", 2, 2) + h::encodeRecord("#T#", 3, 3) + h::encodeRecord("Found", 0, 0));
+    hostile::put("bjhelp.DAT", h::encodeRecord("", 2, 2) + h::encodeRecord("#T#", 3, 3) + h::encodeRecord("Found", 0, 0));
     recalled->HelpTopic = "#T#";
     EXPECT_EQ(h::lookUpTopic(*recalled), "Found\r\n");
 
     // The default files are only looked for: another spelling counts, none is added.
     ASSERT_TRUE(bj::removeFile("BaseStrategy.str"));
-    hardening::put("basestrategy.STR", otherStrategyText());
+    hostile::put("basestrategy.STR", otherStrategyText());
     EXPECT_TRUE(bj::EnsureDefaultStrategyFile());
     EXPECT_EQ(spellingsOf("BaseStrategy.str"), std::vector<std::string>{"basestrategy.STR"});
 }
 
 // A registry line is a base name in the working directory: one that leads out of it names no file,
 // even when a file of that name lies there.
-TEST_F(HardeningTest, RegistryNamesNeverLeaveTheWorkingDirectory) {
+TEST_F(HostileFilesTest, RegistryNamesNeverLeaveTheWorkingDirectory) {
     std::filesystem::create_directory("work");
     std::filesystem::current_path("work");
-    hardening::put("../outside.cas", bj::formatCasino({1, 3, 2}));
+    hostile::put("../outside.cas", bj::formatCasino({1, 3, 2}));
     for (const char* name : {"BaseStrategy.str", "BaseScenario.scn", "BaseCasino.cas"})
         std::filesystem::copy_file(std::string("../") + name, name);
-    hardening::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\n../outside\r\n");
+    hostile::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\n../outside\r\n");
     auto& sim = app.form<bj::frmSimulation>();
     sim.mnuBJRun[0].click();
     EXPECT_EQ(sim.lblSplit.caption(), "Could not read ../outside.cas");
     EXPECT_EQ(app.state().TotalHands, 0);
     sim.unload();
-    auto& table = hardening::openWindow<bj::frmInteractive>(app);
+    auto& table = hostile::openWindow<bj::frmInteractive>(app);
     EXPECT_EQ(table.lblSplit.caption(), "Could not read ../outside.cas");
     EXPECT_FALSE(table.comDeal.enabled());
     std::filesystem::current_path("..");
 }
 
 // Restart deletes the dump in every spelling.
-TEST_F(HardeningTest, RestartDeletesTheDumpInEverySpelling) {
-    auto& w = hardening::openWindow<bj::frmInteractive>(app);
-    hardening::put("INTER.dat", "x");
-    hardening::put("inter.DAT", "y");
+TEST_F(HostileFilesTest, RestartDeletesTheDumpInEverySpelling) {
+    auto& w = hostile::openWindow<bj::frmInteractive>(app);
+    hostile::put("INTER.dat", "x");
+    hostile::put("inter.DAT", "y");
     w.RestartInteractive.click();
     EXPECT_TRUE(spellingsOf("inter.dat").empty());
 }
@@ -339,7 +339,7 @@ struct Opener {
 std::vector<Opener> openers() {
     const auto runLoad = [](const char* registry, const char* shown) {
         return [registry, shown](const std::string&, testsupport::TestApplication& app) {
-            hardening::put("BJCon.con", registry);
+            hostile::put("BJCon.con", registry);
             auto& sim = app.form<bj::frmSimulation>();
             sim.mnuBJRun[0].click();
             EXPECT_EQ(sim.lblSplit.caption(), std::string("Could not read ") + shown);
@@ -352,7 +352,7 @@ std::vector<Opener> openers() {
         {"CasinoOfARun", "High.cas", runLoad("BaseStrategy\r\nBaseScenario\r\nHigh\r\n", "High.cas")},
         {"RegistryOfTheTable", "BJCon.con",
          [](const std::string&, testsupport::TestApplication& app) {
-             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             auto& w = hostile::openWindow<bj::frmInteractive>(app);
              EXPECT_EQ(w.lblSplit.caption(), "Could not read BJCon.con");
              EXPECT_FALSE(w.comDeal.enabled());
          }},
@@ -363,7 +363,7 @@ std::vector<Opener> openers() {
          }},
         {"DefaultStrategy", "BaseStrategy.str",
          [](const std::string&, testsupport::TestApplication& app) {
-             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             auto& w = hostile::openWindow<bj::frmInteractive>(app);
              EXPECT_EQ(w.lblSplit.caption(), "Could not read BaseStrategy.str");
          }},
         {"DefaultCasino", "BaseCasino.cas",
@@ -394,22 +394,18 @@ std::vector<Opener> openers() {
          }},
         {"Dump", "inter.dat",
          [](const std::string&, testsupport::TestApplication& app) {
-             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             auto& w = hostile::openWindow<bj::frmInteractive>(app);
              w.RecallData.click();
              EXPECT_EQ(w.lblSplit.caption(), "No Interactive Data Found");
          }},
         {"HelpFile", "BJHelp.dat",
          [](const std::string&, testsupport::TestApplication& app) {
              app.state().HelpTopic = "#Casino#";
-             // A folder is no file of the name, as if there were none; a pipe or a device is one
-             // that cannot be read.
-             EXPECT_EQ(bj::help::lookUpTopic(app.state()), std::filesystem::is_directory("BJHelp.dat")
-                                                               ? "Could not find #Casino#"
-                                                               : "Could not read BJHelp.dat");
+             EXPECT_EQ(bj::help::lookUpTopic(app.state()), "Could not read BJHelp.dat");
          }},
         {"CasinoWindow", "BaseCasino.cas",
          [](const std::string&, testsupport::TestApplication& app) {
-             auto& w = hardening::openWindow<bj::frmCasino>(app);
+             auto& w = hostile::openWindow<bj::frmCasino>(app);
              EXPECT_EQ(w.Label1.caption(), "Could not read BaseCasino.cas");
              EXPECT_EQ(bj::casinoOf(app.state()), bj::defaultCasinoFile());
          }},
@@ -423,7 +419,7 @@ std::vector<Opener> openers() {
          }},
         {"TableCasinoPick", "Tight.cas",
          [](const std::string& dir, testsupport::TestApplication& app) {
-             auto& w = hardening::openWindow<bj::frmInteractive>(app);
+             auto& w = hostile::openWindow<bj::frmInteractive>(app);
              app.scriptFileDialogs().choose(dir + "/Tight.cas");
              w.mnuInter[2].click();
              EXPECT_EQ(w.lblSplit.caption(), "Could not read Tight.cas");
@@ -434,7 +430,7 @@ std::vector<Opener> openers() {
 
 void PrintTo(const Opener& o, std::ostream* os) { *os << o.name; }
 
-class NotARegularFile : public HardeningTest,
+class NotARegularFile : public HostileFilesTest,
                         public ::testing::WithParamInterface<std::tuple<NotAFile, Opener>> {};
 
 TEST_P(NotARegularFile, IsUnreadableAtOnce) {
@@ -468,8 +464,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, NotARegularFile,
 namespace {
 
 // A name from the registry or the file dialog shows in a message with its control bytes escaped.
-TEST_F(HardeningTest, MessagesShowFileNamesPrintable) {
-    hardening::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\nhi\x1b[2J\tgh\r\n");
+TEST_F(HostileFilesTest, MessagesShowFileNamesPrintable) {
+    hostile::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\nhi\x1b[2J\tgh\r\n");
     auto& sim = app.form<bj::frmSimulation>();
     sim.mnuBJRun[0].click();
     EXPECT_EQ(sim.lblSplit.caption(), "Could not read hi\\x1B[2J\\x09gh.cas");
@@ -477,12 +473,12 @@ TEST_F(HardeningTest, MessagesShowFileNamesPrintable) {
     sim.mnuBJDisplay[6].click();
     EXPECT_EQ(app.form<bj::frmCasinoRules>().Label1.caption(), "Casino File is hi\\x1B[2J\\x09gh");
     sim.unload();
-    auto& table = hardening::openWindow<bj::frmInteractive>(app);
+    auto& table = hostile::openWindow<bj::frmInteractive>(app);
     EXPECT_EQ(table.lblSplit.caption(), "Could not read hi\\x1B[2J\\x09gh.cas");
     table.unload();
 
     const std::string name = "tab\there\x7f";
-    hardening::put(name + ".cas", bj::defaultCasinoFileText());
+    hostile::put(name + ".cas", bj::defaultCasinoFileText());
     auto& casino = app.form<bj::frmCasino>();
     app.scriptFileDialogs().choose(dialogPath(name + ".cas"));
     casino.mnuCasino[0].click();
@@ -490,18 +486,18 @@ TEST_F(HardeningTest, MessagesShowFileNamesPrintable) {
     app.scriptFileDialogs().choose(dialogPath(name + ".CAS"));
     casino.mnuCasino[1].click();
     EXPECT_EQ(casino.Label1.caption(), "tab\\x09here\\x7F Casino file was saved");
-    EXPECT_EQ(hardening::slurp(name + ".cas"), bj::defaultCasinoFileText());
+    EXPECT_EQ(hostile::slurp(name + ".cas"), bj::defaultCasinoFileText());
 }
 
 // A registry line longer than any file name is no registry: the table says so instead of showing
 // megabytes of it, and the main window's step writes the default registry.
-TEST_F(HardeningTest, AnEnormousRegistryLineMakesTheRegistryUnreadable) {
-    hardening::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\n" + std::string(10'000'000, 'x') + "\r\n");
-    auto& table = hardening::openWindow<bj::frmInteractive>(app);
+TEST_F(HostileFilesTest, AnEnormousRegistryLineMakesTheRegistryUnreadable) {
+    hostile::put("BJCon.con", "BaseStrategy\r\nBaseScenario\r\n" + std::string(10'000'000, 'x') + "\r\n");
+    auto& table = hostile::openWindow<bj::frmInteractive>(app);
     EXPECT_EQ(table.lblSplit.caption(), "Could not read BJCon.con");
     EXPECT_FALSE(table.comDeal.enabled());
     bj::LoadControlFileRegistry(app.state());
-    EXPECT_EQ(hardening::slurp("BJCon.con"), bj::defaultRegistryText());
+    EXPECT_EQ(hostile::slurp("BJCon.con"), bj::defaultRegistryText());
 }
 
 }  // namespace
@@ -511,24 +507,24 @@ namespace {
 // A "BaseCasino.cas" that holds its three rules, one of them a value no run can use, is the user's
 // file: the main window's activation leaves it as it is and uses the default rules, and the play
 // windows say they could not read it.
-class UsersBaseCasino : public HardeningTest, public ::testing::WithParamInterface<const char*> {};
+class UsersBaseCasino : public HostileFilesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UsersBaseCasino, IsNeverOverwritten) {
     const std::string content = GetParam();
-    hardening::put("BaseCasino.cas", content);
+    hostile::put("BaseCasino.cas", content);
     app.state().SplitsAllowed = 7;
-    hardening::openWindow<bj::frmBJMain>(app);
-    EXPECT_EQ(hardening::slurp("BaseCasino.cas"), content);
+    hostile::openWindow<bj::frmBJMain>(app);
+    EXPECT_EQ(hostile::slurp("BaseCasino.cas"), content);
     EXPECT_EQ(bj::casinoOf(app.state()), bj::defaultCasinoFile());
     auto& sim = app.form<bj::frmSimulation>();
     sim.mnuBJRun[0].click();
     EXPECT_EQ(sim.lblSplit.caption(), "Could not read BaseCasino.cas");
     sim.unload();
-    auto& table = hardening::openWindow<bj::frmInteractive>(app);
+    auto& table = hostile::openWindow<bj::frmInteractive>(app);
     EXPECT_EQ(table.lblSplit.caption(), "Could not read BaseCasino.cas");
     EXPECT_FALSE(table.comDeal.enabled());
     table.unload();
-    EXPECT_EQ(hardening::slurp("BaseCasino.cas"), content);
+    EXPECT_EQ(hostile::slurp("BaseCasino.cas"), content);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, UsersBaseCasino, ::testing::Values(" 1  4  8.5 \r\n", " 0  4  9 \r\n", " 1  0.5  8 \r\n"));
@@ -549,18 +545,18 @@ struct DanglingDefault {
 };
 
 std::vector<DanglingDefault> danglingDefaults() {
-    const auto mainWindow = [](testsupport::TestApplication& app) { hardening::openWindow<bj::frmBJMain>(app); };
+    const auto mainWindow = [](testsupport::TestApplication& app) { hostile::openWindow<bj::frmBJMain>(app); };
     return {
         {"StrategyByTheMainWindow", "BaseStrategy.str", "store/mine.str", bj::defaultStrategyFileText(), mainWindow},
         {"ScenarioByTheMainWindow", "BaseScenario.scn", "mine.scn", bj::defaultScenarioFileText(), mainWindow},
         {"CasinoByTheMainWindow", "BaseCasino.cas", "store/mine.cas", bj::defaultCasinoFileText(), mainWindow},
         {"StrategyByItsWindow", "BaseStrategy.str", "store/mine.str", bj::defaultStrategyFileText(),
-         [](testsupport::TestApplication& app) { hardening::openWindow<bj::frmStrategy>(app); }},
+         [](testsupport::TestApplication& app) { hostile::openWindow<bj::frmStrategy>(app); }},
         {"ScenarioByItsWindow", "BaseScenario.scn", "store/mine.scn", bj::defaultScenarioFileText(),
-         [](testsupport::TestApplication& app) { hardening::openWindow<bj::frmScenario>(app); }},
+         [](testsupport::TestApplication& app) { hostile::openWindow<bj::frmScenario>(app); }},
         {"CasinoByItsWindow", "BaseCasino.cas", "store/mine.cas", bj::defaultCasinoFileText(),
          [](testsupport::TestApplication& app) {
-             auto& w = hardening::openWindow<bj::frmCasino>(app);
+             auto& w = hostile::openWindow<bj::frmCasino>(app);
              EXPECT_EQ(w.Label1.caption(), "No Casino file is open");
          }},
     };
@@ -568,12 +564,12 @@ std::vector<DanglingDefault> danglingDefaults() {
 
 void PrintTo(const DanglingDefault& d, std::ostream* os) { *os << d.name; }
 
-class DanglingDefaultLink : public HardeningTest, public ::testing::WithParamInterface<DanglingDefault> {};
+class DanglingDefaultLink : public HostileFilesTest, public ::testing::WithParamInterface<DanglingDefault> {};
 
 TEST_P(DanglingDefaultLink, IsWrittenThroughToItsTarget) {
     const DanglingDefault& d = GetParam();
     const std::string registry = "Mine\r\nMine\r\nMine\r\n";
-    hardening::put("BJCon.con", registry);
+    hostile::put("BJCon.con", registry);
     std::filesystem::create_directory("store");
     ASSERT_TRUE(bj::removeFile(d.file));
     std::filesystem::create_symlink(d.target, d.file);
@@ -581,8 +577,8 @@ TEST_P(DanglingDefaultLink, IsWrittenThroughToItsTarget) {
     EXPECT_TRUE(std::filesystem::is_symlink(d.file));
     EXPECT_EQ(std::filesystem::read_symlink(d.file), d.target);
     ASSERT_TRUE(std::filesystem::exists(d.target));
-    EXPECT_EQ(hardening::slurp(d.target), d.content);
-    EXPECT_EQ(hardening::slurp("BJCon.con"), registry);
+    EXPECT_EQ(hostile::slurp(d.target), d.content);
+    EXPECT_EQ(hostile::slurp("BJCon.con"), registry);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDefaultFile, DanglingDefaultLink, ::testing::ValuesIn(danglingDefaults()),

@@ -1,6 +1,7 @@
-// Recalling "inter.dat" brings back the shoe's positions and the round's counts but not the cards
-// (the dump holds one element of each array), and it may come during a round. Whatever was
-// recalled, the rounds that follow must keep inside the shoe and the tray.
+// Dumps at the edges of what "inter.dat" holds, recalled. The recall brings back the shoe's
+// positions and the round's counts but not the cards (the dump holds one element of each array),
+// and it may come during a round: whatever was recalled, the rounds that follow must keep inside
+// the shoe and the tray. Money at the largest amounts stays finite, round after round.
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,21 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Hardening.h"
+#include "HostileFiles.h"
 #include "interactive/InteractiveData.h"
 #include "interactive/frmInteractive.h"
 #include "support/FiniteNumbers.h"
 
 namespace {
 
-using hardening::HardeningTest;
+using hostile::HostileFilesTest;
 
 // Writes "inter.dat" as a save of the state would, after `edit` changed a copy of it.
 template <class Edit>
 void putDump(const bj::ProgramState& st, Edit edit) {
     auto dumped = std::make_unique<bj::ProgramState>(st);
     edit(*dumped);
-    hardening::put("inter.dat", *bj::formatInteractiveData(*dumped));
+    hostile::put("inter.dat", *bj::formatInteractiveData(*dumped));
 }
 
 struct Recalled {
@@ -36,13 +37,13 @@ struct Recalled {
 
 void PrintTo(const Recalled& r, std::ostream* os) { *os << r.name; }
 
-class RecallDuringARound : public HardeningTest, public ::testing::WithParamInterface<Recalled> {};
+class RecallDuringARound : public HostileFilesTest, public ::testing::WithParamInterface<Recalled> {};
 
 // Deal, recall, finish the round, then play on; the shoe and the tray stay within their arrays.
 TEST_P(RecallDuringARound, LaterRoundsKeepInsideTheShoeAndTheTray) {
     const Recalled& r = GetParam();
     ASSERT_TRUE(bj::writeCasinoFile("BaseCasino.cas", {0, 4, r.decks}));
-    auto& w = hardening::openWindow<bj::frmInteractive>(app);
+    auto& w = hostile::openWindow<bj::frmInteractive>(app);
     const bj::ProgramState& st = app.state();
     putDump(st, [&r](bj::ProgramState& dumped) {
         dumped.ShoePosition = r.shoePosition;
@@ -83,13 +84,13 @@ struct RecalledMoney {
 
 void PrintTo(const RecalledMoney& r, std::ostream* os) { *os << r.name; }
 
-class RecallLargeMoney : public HardeningTest, public ::testing::WithParamInterface<RecalledMoney> {};
+class RecallLargeMoney : public HostileFilesTest, public ::testing::WithParamInterface<RecalledMoney> {};
 
 // Rounds of every kind (stood, hit, doubled, split) after the recall: the money and the net the
 // window shows stay finite, at the largest amount where they would pass it.
 TEST_P(RecallLargeMoney, RoundsKeepTheMoneyAndTheNetFinite) {
     const RecalledMoney& r = GetParam();
-    auto& w = hardening::openWindow<bj::frmInteractive>(app);
+    auto& w = hostile::openWindow<bj::frmInteractive>(app);
     const bj::ProgramState& st = app.state();
     putDump(st, [&r](bj::ProgramState& dumped) {
         dumped.PlayerBankroll = r.bankroll, dumped.Accumulator = r.accumulator;

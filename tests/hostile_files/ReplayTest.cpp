@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Hardening.h"
+#include "HostileFiles.h"
 #include "control/ControlFiles.h"
 #include "help/HelpFile.h"
 #include "help/HelpRecord.h"
@@ -48,7 +48,7 @@ Reader readsBack(std::function<std::optional<Value>(const std::string&)> read,
 
 bool readDump(const std::string& path) {
     auto st = std::make_unique<bj::ProgramState>();
-    if (!bj::readInteractiveData(hardening::slurp(path), *st)) return false;
+    if (!bj::readInteractiveData(hostile::slurp(path), *st)) return false;
     EXPECT_TRUE(bj::interactiveDataInRange(*st));
     const std::optional<std::string> text = bj::formatInteractiveData(*st);
     EXPECT_TRUE(text.has_value());
@@ -97,7 +97,7 @@ std::vector<Kind> kinds() {
          {{"default.cas", true}, {"decks9.cas", true}, {"splits12.cas", true}, {"two_numbers.cas", false},
           {"stop_rule_half.cas", true}, {"decks_half.cas", false}}},
         {"registry",
-         readsBack<RegistryNames>([](const std::string& p) { return parseRegistry(hardening::slurp(p)); },
+         readsBack<RegistryNames>([](const std::string& p) { return parseRegistry(hostile::slurp(p)); },
                                   formatRegistry, [](const std::string& t) { return parseRegistry(t); }),
          {{"default.con", true}, {"four_lines.con", true}, {"lone_cr.con", true}, {"two_lines.con", false},
           {"long_name.con", false}}},
@@ -120,7 +120,7 @@ std::vector<Kind> kinds() {
     };
 }
 
-class Replay : public hardening::HardeningTest, public ::testing::WithParamInterface<Kind> {};
+class Replay : public hostile::HostileFilesTest, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(Replay, EverySeedReadsAsItsNameSaysAndWhatIsAcceptedReadsBack) {
     const Kind& k = GetParam();
@@ -150,10 +150,10 @@ TEST(ReplayValues, SeedsHoldWhatTheirNamesSay) {
     EXPECT_FALSE(bj::casinoIsPlayable(bj::CasinoFile{0, 4, 9}));
     EXPECT_FALSE(bj::casinoIsPlayable(bj::CasinoFile{0, 12, 8}));
     EXPECT_TRUE(bj::casinoIsPlayable(bj::CasinoFile{1, 11, 6}));
-    EXPECT_EQ(bj::parseRegistry(hardening::slurp(at + "registry/default.con")), bj::defaultRegistryNames());
-    EXPECT_EQ(bj::parseRegistry(hardening::slurp(at + "registry/four_lines.con")),
+    EXPECT_EQ(bj::parseRegistry(hostile::slurp(at + "registry/default.con")), bj::defaultRegistryNames());
+    EXPECT_EQ(bj::parseRegistry(hostile::slurp(at + "registry/four_lines.con")),
               (bj::RegistryNames{"tight", "0123", "a b, c"}));
-    EXPECT_EQ(bj::parseRegistry(hardening::slurp(at + "registry/lone_cr.con")), (bj::RegistryNames{"a", "b", "c"}));
+    EXPECT_EQ(bj::parseRegistry(hostile::slurp(at + "registry/lone_cr.con")), (bj::RegistryNames{"a", "b", "c"}));
     EXPECT_EQ(bj::readScenarioFileAtPath(at + "scenario/default.scn"), bj::defaultScenarioFile());
     const auto flags = bj::readScenarioFileAtPath(at + "scenario/flags_1_0_2.scn");
     ASSERT_TRUE(flags.has_value());
@@ -179,13 +179,13 @@ TEST(ReplayValues, SeedsHoldWhatTheirNamesSay) {
     EXPECT_EQ(shortRow->cells[1], "YYY");
     // The dump's texts keep their trailing blanks and their length; counts reach 2^53 exactly.
     auto dump = std::make_unique<bj::ProgramState>();
-    ASSERT_TRUE(bj::readInteractiveData(hardening::slurp(at + "dump/every_field_its_own_value.dat"), *dump));
+    ASSERT_TRUE(bj::readInteractiveData(hostile::slurp(at + "dump/every_field_its_own_value.dat"), *dump));
     EXPECT_EQ(dump->StatisticsRowPrefix, "P ");
     EXPECT_EQ(dump->HistogramOpen + 2 * dump->SimulationStatisticsOpen, 1);
-    ASSERT_TRUE(bj::readInteractiveData(hardening::slurp(at + "dump/long_texts_1.dat"), *dump));
+    ASSERT_TRUE(bj::readInteractiveData(hostile::slurp(at + "dump/long_texts_1.dat"), *dump));
     EXPECT_EQ(dump->ControlFileSpare.size(), 256u);
     EXPECT_EQ(dump->HandOutcomeTexts[15].size(), 256u + 4 * 61 + 4);
-    ASSERT_TRUE(bj::readInteractiveData(hardening::slurp(at + "dump/counts_2_53.dat"), *dump));
+    ASSERT_TRUE(bj::readInteractiveData(hostile::slurp(at + "dump/counts_2_53.dat"), *dump));
     EXPECT_EQ(dump->HandBusts, std::int64_t{1} << 53);
     EXPECT_EQ(dump->TotalHands, (std::int64_t{1} << 53) - 1);
 }

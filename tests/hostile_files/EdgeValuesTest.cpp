@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "Hardening.h"
+#include "HostileFiles.h"
 #include "control/ControlFiles.h"
 #include "state/TextLayout.h"
 #include "engine/Engine.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using hardening::HardeningTest;
+using hostile::HostileFilesTest;
 
 enum class Kind { Casino, Strategy, Scenario };
 
@@ -164,14 +164,14 @@ const char* extensionOf(Kind k) { return k == Kind::Casino ? ".cas" : k == Kind:
 // Writes the case as "edge" of its kind and names it in the registry; the other two are defaults.
 std::string install(const Edge& e) {
     const std::string file = std::string("edge") + extensionOf(e.kind);
-    hardening::put(file, e.bytes);
+    hostile::put(file, e.bytes);
     bj::RegistryNames names = bj::defaultRegistryNames();
     (e.kind == Kind::Casino ? names.casino : e.kind == Kind::Strategy ? names.strategy : names.scenario) = "edge";
     EXPECT_TRUE(bj::writeRegistry(names));
     return file;
 }
 
-class EdgeValue : public HardeningTest, public ::testing::WithParamInterface<Edge> {};
+class EdgeValue : public HostileFilesTest, public ::testing::WithParamInterface<Edge> {};
 
 // Money that a played file leaves after its rounds: every amount a finite number, no bet below
 // nothing; then the case's own rule.
@@ -319,7 +319,7 @@ class CasinoEdgeValue : public EdgeValue {};
 TEST_P(CasinoEdgeValue, InteractiveWindowDealsOrNamesTheFile) {
     const Edge& e = GetParam();
     const std::string file = install(e);
-    auto& w = hardening::openWindow<bj::frmInteractive>(app);
+    auto& w = hostile::openWindow<bj::frmInteractive>(app);
     EXPECT_EQ(w.comDeal.enabled(), e.played);
     if (!e.played) {
         EXPECT_EQ(w.lblSplit.caption(), "Could not read " + file);
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Casino, CasinoEdgeValue, ::testing::ValuesIn(casinoEdge
 
 // A maximum of 0 hands: the round of "Single  Hand" is played, the next one that the timer plays
 // reaches the limit.
-TEST_F(HardeningTest, MaximumOfNoHandsStopsTheContinuousRunAtOnce) {
+TEST_F(HostileFilesTest, MaximumOfNoHandsStopsTheContinuousRunAtOnce) {
     install({"MaximumHands0", Kind::Scenario, scenario({{kMaximumHands, "0"}}), true});
     auto& w = app.form<bj::frmSimulation>();
     w.mnuBJRun[1].click();
@@ -386,7 +386,7 @@ TEST(MaximumOfHands, TheLimitIsTheFirstCountAtOrPastIt) {
 
 // A continuous run with a maximum of 2.5 hands (and no splits, so a round is one hand) stops at
 // the end of the third hand.
-TEST_F(HardeningTest, AFractionalMaximumStopsAfterTheNextWholeHand) {
+TEST_F(HostileFilesTest, AFractionalMaximumStopsAfterTheNextWholeHand) {
     install({"MaximumHandsFraction", Kind::Scenario, scenario({{kMaximumHands, "2.5"}}), true});
     bj::StrategyFile s = bj::defaultStrategyFile();
     s.cells[1] = "NNNNNNNNNN";

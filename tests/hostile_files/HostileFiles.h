@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the hardening tests: a fresh working directory per test with the default control
+// Shared by the tests of hostile files: a fresh working directory per test with the default control
 // files, an Application with every window, and the ways a save can fail that hold for root too.
 
 #include <fcntl.h>
@@ -26,7 +26,7 @@
 #include "support/WorkDir.h"
 #include "toolkit/toolkit.h"
 
-namespace hardening {
+namespace hostile {
 
 inline std::string slurp(const std::string& path) { return testsupport::readFile(path); }
 inline void put(const std::string& path, const std::string& bytes) { testsupport::writeFile(path, bytes); }
@@ -68,7 +68,7 @@ T& openWindow(tk::Application& app) {
 // A fresh working directory with the default control files and the registry, and an Application
 // with every window registered and a fixed clock seed. Locks taken by the helpers below are undone
 // before the directory is removed.
-class HardeningTest : public ::testing::Test {
+class HostileFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(testsupport::writeDefaultControlFiles());
@@ -131,7 +131,7 @@ protected:
     }
 
 private:
-    testsupport::WorkDir workDir_{"bj-hardening"};  // made before the application, gone after it
+    testsupport::WorkDir workDir_{"bj-hostile"};  // made before the application, gone after it
 
 protected:
     testsupport::TestApplication app;
@@ -142,4 +142,4 @@ private:
     bool limited_ = false;
 };
 
-}  // namespace hardening
+}  // namespace hostile
