@@ -97,9 +97,11 @@ void showPercent(detail::Dealing& deal, TableDisplay& display) {
 // table burns one card before the first); then his hand is evaluated and shown. A blackjack of his
 // ends the turn, as do player hands that have all busted and his stop rule; otherwise he draws
 // and the next pass begins. His hand holds at most kMaxCards cards (his stop rule ends it long
-// before).
-void dealerTurn(ProgramState& st, detail::Dealing& deal, TableDisplay& display, PlayWindow window, int seats) {
-    const WindowForm& form = formOf(window);
+// before). Each caller plays for one window, so the window is a template argument: each window's
+// turn has its form fixed, and the simulated round's turn is compiled into the round itself.
+template <PlayWindow window>
+void dealerTurn(ProgramState& st, detail::Dealing& deal, TableDisplay& display, int seats) {
+    constexpr const WindowForm& form = formOf(window);
     const bool show = form.showsTable(st);
     const bool allBusted = allHandsBusted(st);
     detail::RunningTotal dealer;
@@ -264,7 +266,9 @@ NextToPlay Stay(ProgramState& st, EngineContext& ctx) {
 
 void PlayDealersTurn(ProgramState& st, EngineContext& ctx) {
     st.PlayerTurnOver = 1;
-    detail::withDealing(st, ctx, [&](detail::Dealing& deal) { dealerTurn(st, deal, ctx.display, ctx.window, 0); });
+    detail::withDealing(st, ctx, [&](detail::Dealing& deal) {
+        dealerTurn<PlayWindow::Interactive>(st, deal, ctx.display, 0);
+    });
 }
 
 namespace {
@@ -286,7 +290,7 @@ public:
     void play() {
         dealOpening();
         playHands();
-        dealerTurn(st_, deal_, display_, PlayWindow::Simulation, seats_);
+        dealerTurn<PlayWindow::Simulation>(st_, deal_, display_, seats_);
         end();
     }
 
