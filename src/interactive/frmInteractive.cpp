@@ -185,9 +185,7 @@ void frmInteractive::RestartInteractive_Click() { Restart(); }
 
 void frmInteractive::SelectCasino() {
     ProgramState& st = state();
-    CloseCasinoRulesWindow(app());
-    const CasinoPlayPick pick = PickCasinoFileForPlay(app());
-    st.CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
+    const CasinoPlayPick pick = SelectCasinoForPlay(app());
     const bool written = writeRegistry(registryNamesOf(st));
     // The restart clears the status line, so an earlier read failure goes with it; one that fails
     // says its own.

@@ -239,9 +239,8 @@ void frmSimulation::mnuBJSel_Click(int index) {
         case 0: take(PickStrategyFileForPlay(app()), st.StrategyFileName, kDefaultStrategyName); break;
         case 1: take(PickScenarioFileForPlay(app()), st.ScenarioFileName, kDefaultScenarioName); break;
         case 2: {
-            CloseCasinoRulesWindow(app());
-            const CasinoPlayPick pick = PickCasinoFileForPlay(app());
-            take(pick.baseName, st.CasinoFileName, kDefaultCasinoName);
+            const CasinoPlayPick pick = SelectCasinoForPlay(app());
+            if (pick.baseName) dropReadFailure();
             if (!pick.message.empty()) showReadFailure(pick.message);
             break;
         }
