@@ -36,8 +36,8 @@ std::string formatCasino(const CasinoFile& casino);
 std::optional<CasinoFile> readCasinoFile(std::string_view fileName);       // in the working directory
 std::optional<CasinoFile> readCasinoFileAtPath(std::string_view path);     // path from the file dialog
 bool writeCasinoFile(std::string_view fileName, const CasinoFile& casino);
-// Whether a run can be played with these rules: splits 1..11 and decks 2..8 (any stop rule; one
-// other than 1 plays as 0).
+// Whether a run can be played with these rules: splits and decks in their ranges (state/Ranges.h;
+// any stop rule: see PlayedStopRule).
 bool casinoIsPlayable(const CasinoFile& casino);
 // The casino file in the working directory, when a run can be played with its rules: rules no
 // run can use make the file as unusable as a missing one.

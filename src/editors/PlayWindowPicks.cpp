@@ -3,10 +3,12 @@
 #include <functional>
 #include <type_traits>
 
+#include "control/ControlFileNames.h"
 #include "editors/frmCasino.h"
 #include "editors/frmScenario.h"
 #include "editors/frmStrategy.h"
 #include "state/Files.h"
+#include "stats/DisplayWindows.h"
 
 namespace bj {
 
@@ -91,6 +93,13 @@ CasinoPlayPick PickCasinoFileForPlay(tk::Application& app) {
         &ProgramState::SelectedCasinoFile);
     if (unreadable) result.message = couldNotRead(*unreadable);
     return result;
+}
+
+CasinoPlayPick SelectCasinoForPlay(tk::Application& app) {
+    CloseCasinoRulesWindow(app);
+    CasinoPlayPick pick = PickCasinoFileForPlay(app);
+    app.state().CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
+    return pick;
 }
 
 }  // namespace bj

@@ -27,5 +27,9 @@ struct CasinoPlayPick {
     std::string message;
 };
 CasinoPlayPick PickCasinoFileForPlay(tk::Application& app);
+// A play window's casino pick whole: the Casino Rules window closes first (it shows the rules the
+// pick replaces), then the pick, and CasinoFileName becomes the picked name, or the default's when
+// the pick fails. Saying the message is the window's, as is the registry.
+CasinoPlayPick SelectCasinoForPlay(tk::Application& app);
 
 }  // namespace bj

@@ -4,6 +4,7 @@
 
 #include "control/ControlFiles.h"
 #include "editors/Picking.h"
+#include "engine/Engine.h"
 #include "state/Files.h"
 
 namespace bj {
@@ -30,11 +31,11 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     Frame1.move(480, 720, 1695, 975);
     Frame1.setCaption("Dealer Must Stop at");
     Frame1.setBackColor(kDarkGreen);
-    const char* stops[2] = {"Soft 17", "Hard 17"};
+    // Button i stands for the stop rule i.
     for (int i = 0; i < 2; ++i) {
         tk::OptionButton& b = Option1[i];
         b.move(240, 240 + 360 * i, 975, 255);
-        b.setCaption(stops[i]);
+        b.setCaption(std::string(StopRuleName(i)));
         b.setBackColor(kDarkGreen);
     }
 
@@ -57,7 +58,7 @@ frmCasino::frmCasino(tk::Application& app) : tk::Form(app, kName) {
     Frame3.move(600, 2280, 3975, 975);
     Frame3.setCaption("Number of Decks");
     Frame3.setBackColor(kDarkGreen);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < optDecks.size(); ++i) {
         tk::OptionButton& b = optDecks[i];
         b.move(240 + 480 * i, 360, 495, 375);
         b.setCaption(std::to_string(i + kMinDecks));
@@ -115,11 +116,10 @@ std::optional<std::string> frmCasino::SelectCasinoFile() {
 void frmCasino::SetCasinoOptionButtons() {
     const ProgramState& st = state();
     // Each button is turned off before it is turned on, so its click always runs and writes its
-    // value: a dealer rule other than 0 or 1 thereby becomes 0.
-    const int stop = st.DealerStopRule == 1 ? 1 : 0;
-    Option1[0].setValue(false);
-    Option1[1].setValue(false);
-    Option1[stop].setValue(true);
+    // value: a held rule becomes the rule it plays as.
+    Option1[kSoftSeventeen].setValue(false);
+    Option1[kHardSeventeen].setValue(false);
+    Option1[PlayedStopRule(st.DealerStopRule)].setValue(true);
     for (int i = 0; i < optSpl.size(); ++i) {
         optSpl[i].setValue(false);
         if (state().SplitsAllowed == i + 1) optSpl[i].setValue(true);
@@ -131,14 +131,9 @@ void frmCasino::SetCasinoOptionButtons() {
 }
 
 void frmCasino::Option1_Click(int index) {
-    ProgramState& st = state();
-    if (index == 0) {
-        st.DealerStopRule = 0;
-        Option1[1].setValue(false);
-    } else {
-        st.DealerStopRule = 1;
-        Option1[0].setValue(false);
-    }
+    const int rule = index == kSoftSeventeen ? kSoftSeventeen : kHardSeventeen;
+    state().DealerStopRule = rule;
+    Option1[rule == kSoftSeventeen ? kHardSeventeen : kSoftSeventeen].setValue(false);
 }
 
 void frmCasino::optSpl_Click(int) {

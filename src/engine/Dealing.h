@@ -81,8 +81,8 @@ struct Dealing {
         discards += count;
     }
 
-    // Skip count cards into the tray: BurnEndPosition := position + count (within the shoe), the
-    // cards to the tray, position := BurnEndPosition.
+    // Skip count cards into the tray (no further than the shoe's end), BurnEndPosition at the last
+    // of them.
     void skip(int count) {
         if (position + count > n) refill();
         const int end = std::min(position + count, n);
@@ -98,16 +98,15 @@ struct Dealing {
         return v;
     }
 
-    // A dealer card's faces: the simulation draws the picture (tens) then the suit, the
-    // interactive table the suit then the picture.
-    int dealer(int card, PlayWindow window = PlayWindow::Simulation) {
+    // A dealer card, its faces drawn in the window's order.
+    int dealer(int card, PlayWindow window) {
         const int v = take();
         st.DealerCards[card] = v;
-        if (window == PlayWindow::Simulation) {
-            drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
-        } else {
+        if (formOf(window).dealerSuitFirst) {
             st.DealerCardSuits[card] = 1 + drawBelow(rng, 4);
             if (v == 10) st.DealerCardPictures[card] = 1 + drawBelow(rng, 4);
+        } else {
+            drawFaces(rng, v, st.DealerCardPictures[card], st.DealerCardSuits[card]);
         }
         return v;
     }

@@ -9,14 +9,14 @@ namespace bj {
 
 using namespace detail;  // findRow, recordCell and the strategy sections
 
-void ComputeHandTotals(ProgramState& st, int side, int count) {
-    if (side == kDealerSide)
+void ComputeHandTotals(ProgramState& st, HandSide side, int count) {
+    if (side == HandSide::Dealer)
         detail::dealerTotals(st, count);
     else
         detail::playerTotals(st, count);
 }
 
-int DecidePlay(ProgramState& st) { return detail::decidePlay(st); }
+PlayDecision DecidePlay(ProgramState& st) { return detail::decidePlay(st); }
 
 void IndexStrategyRows(ProgramState& st) {
     for (int s = 1; s <= kStrategySections; ++s) {

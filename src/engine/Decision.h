@@ -50,66 +50,60 @@ inline int doubleDownRow(const ProgramState& st, int c1, int c2, int hard, int u
 
 // Stand or hit: a soft total above 11 by its soft row ("Y" hits, anything else stands soft), a
 // hand without one by its hard row ("Y" hits, anything else stands); no row at all hits.
-inline int standOrHit(ProgramState& st, int soft, int hard, int up) {
+inline PlayDecision standOrHit(ProgramState& st, int soft, int hard, int up) {
     if (soft > 11) {
         const int row = findRow(st, kSoftSection, soft);
         if (row != 0) {
-            if (mark(st, row, up) == 'Y') return kHit;
+            if (mark(st, row, up) == 'Y') return PlayDecision::Hit;
             recordCell(st, row, up);
             if (st.HandIsBlackjack != 1) {
                 st.HandStoodSoft = 1;
                 st.HandNote = "Soft";
             }
-            return kStand;
+            return PlayDecision::Stand;
         }
     }
     const int row = findRow(st, kHardSection, hard);
     if (row != 0 && mark(st, row, up) != 'Y') {
         recordCell(st, row, up);
-        return kStand;
+        return PlayDecision::Stand;
     }
-    return kHit;
+    return PlayDecision::Hit;
 }
 
 // DecidePlay (see Engine.h).
-inline int decidePlay(ProgramState& st) {
+inline PlayDecision decidePlay(ProgramState& st) {
     // HandNote says how the hand was played: "Double Down", "Soft" (a soft stand) or nothing.
     st.HandNote.clear();
     const int up = st.DealerCards[2];
     const int h = st.CurrentHand;
-    const int soft = st.SoftTotal;
-    const int hard = st.HardTotal;
-
-    if (st.PlayerCardCount <= 2) {
-        const bool twoCards = st.PlayerCardCount == 2;
-        const int c1 = st.HandCards[1][h];
-        const int c2 = st.HandCards[2][h];
-        const int hands = st.HandsInPlay;
-        if (twoCards && soft == 21 && hands == 1) {
-            // A blackjack is neither split nor doubled, and it stands whatever the soft-21 row
-            // says; it counts in that row's cell.
-            st.HandIsBlackjack = 1;
-            recordCell(st, kSoftLast, up);
-            return kStand;
-        }
-        // A pair splits within the split limit unless its split row says "N".
-        if (c1 == c2 && SplitAllowed(st, PlayWindow::Simulation)) {
-            const int row = findRow(st, kSplitSection, c1);
-            if (row != 0 && mark(st, row, up) != 'N') {
-                MarkSplitAces(st);
-                return kSplit;
-            }
-        }
-        if (twoCards) {
-            if (const int row = doubleDownRow(st, c1, c2, hard, up); row != 0) {
-                recordCell(st, row, up);
-                st.HandNote = "Double Down";
-                st.HandDoubled = 1;
-                return kDoubleDown;
-            }
+    const int c1 = st.HandCards[1][h];
+    const int c2 = st.HandCards[2][h];
+    if (PlayerHoldsBlackjack(st)) {
+        // A blackjack is neither split nor doubled, and it stands whatever the soft-21 row says;
+        // it counts in that row's cell.
+        st.HandIsBlackjack = 1;
+        recordCell(st, kSoftLast, up);
+        return PlayDecision::Stand;
+    }
+    // A pair splits unless its split row says "N".
+    if (CanSplit(st, PlayWindow::Simulation)) {
+        const int row = findRow(st, kSplitSection, c1);
+        if (row != 0 && mark(st, row, up) != 'N') {
+            MarkSplitAces(st);
+            return PlayDecision::Split;
         }
     }
-    return standOrHit(st, soft, hard, up);
+    // Only the first two cards double down.
+    if (st.PlayerCardCount == 2) {
+        if (const int row = doubleDownRow(st, c1, c2, st.HardTotal, up); row != 0) {
+            recordCell(st, row, up);
+            st.HandNote = "Double Down";
+            st.HandDoubled = 1;
+            return PlayDecision::DoubleDown;
+        }
+    }
+    return standOrHit(st, st.SoftTotal, st.HardTotal, up);
 }
 
 }  // namespace bj::detail

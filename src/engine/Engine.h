@@ -11,9 +11,8 @@
 // window - the few controls of its own that a round and the end-of-hand step set. The engine never
 // sees a control; a null display serves benchmarks.
 //
-// Both play windows use these operations. Where the two windows' forms differ (the run reset, the
-// reshuffle rule, the opening deal's skips, when an outcome is shown, the order of a dealer card's
-// faces) the context's `window` says which form runs.
+// Both play windows use these operations. Everything the two windows do differently is listed in
+// one place, WindowForm below; the context's `window` says which form runs.
 
 #include <cstdint>
 #include <functional>
@@ -25,16 +24,17 @@
 
 namespace bj {
 
-// ---- Codes ------------------------------------------------------------------------------------
+// ---- Codes --------------------------------------------------------------------------------------
 
-// TableDisplayAction: what the table display draws.
+// TableDisplayAction: what the table display draws. The numbers are the table's own: a code
+// without a name shows "RR".
 inline constexpr int kShowPreviousMoney = 1;  // GcumPrevious, GnetPrevious, GbetCurrent
 inline constexpr int kHideCards = 2;          // Image1(0..14), Image2(0..14)
 inline constexpr int kShowPlayerHand = 3;     // current hand's cards and txtHandCount
 inline constexpr int kEndOfHandNothing = 4;   // draws nothing
 inline constexpr int kShowDealerHand = 5;     // dealer's cards and txtDealerCount
 inline constexpr int kDealerBlackjackNothing = 6;  // draws nothing
-inline constexpr int kShowOutcome = 7;        // txtEvaluation = HandOutcomeTexts(CurrentHand)
+inline constexpr int kShowOutcome = 7;        // txtEvaluation: the outcome text of CurrentHand
 inline constexpr int kShowCurrentMoney = 8;   // GcumCurrent, GnetCurrent, GbetNext, ConLoss, ConWin
 inline constexpr int kShowRiffleIndicator = 9;   // ReshufInd "RS"
 inline constexpr int kClearIndicator = 10;       // ReshufInd ""
@@ -42,30 +42,23 @@ inline constexpr int kUnusedNothing = 11;        // draws nothing; nothing asks 
 inline constexpr int kNothing = 12;              // draws nothing
 inline constexpr int kShowNewShoeIndicator = 13; // ReshufInd "RR" (and any other code)
 
-// PlayDecision.
-inline constexpr int kHit = 0;
-inline constexpr int kDoubleDown = 1;
-inline constexpr int kSplit = 2;
-inline constexpr int kStand = 3;
+// What the strategy decides for a hand.
+enum class PlayDecision { Hit, DoubleDown, Split, Stand };
 
-// HandResult.
+// HandResult, as HandResultCodes and SettledHandResult store it.
 inline constexpr int kLoss = 0;
 inline constexpr int kWin = 1;
 inline constexpr int kPush = 2;
 
-// ShuffleKind: 1 a new shoe; any other value riffles the discard tray.
-inline constexpr int kNewShoe = 1;
-inline constexpr int kRiffle = 2;
+// How ShuffleShoe builds the shoe: a new shoe, or a riffle of the discard tray.
+enum class ShuffleKind { NewShoe, Riffle };
 
-// DiscardSource: 1 the table's cards, 2 the skipped cards up to BurnEndPosition, any other the
-// rest of the shoe.
-inline constexpr int kTableCards = 1;
-inline constexpr int kSkippedCards = 2;
-inline constexpr int kRestOfShoe = 3;
+// The cards CollectDiscards puts on the tray: the table's, the skipped cards up to
+// BurnEndPosition, or the rest of the shoe.
+enum class DiscardSource { TableCards, SkippedCards, RestOfShoe };
 
-// HandSide: 2 the dealer, any other value the current player hand.
-inline constexpr int kPlayerSide = 1;
-inline constexpr int kDealerSide = 2;
+// Whose hand ComputeHandTotals adds up: the current player hand or the dealer's.
+enum class HandSide { Player, Dealer };
 
 // HandOutcome texts.
 inline constexpr std::string_view kHandWins = "Hand Wins";
@@ -74,12 +67,97 @@ inline constexpr std::string_view kDealerWins = "Dealer Wins";
 inline constexpr std::string_view kHandBusts = "Hand Busts";
 inline constexpr std::string_view kPushText = "Push";
 
+// SeventeenRule, the dealer's stop rule as casino files and DealerStopRule hold it.
+inline constexpr int kSoftSeventeen = 0;  // "Soft 17": stands on soft 17
+inline constexpr int kHardSeventeen = 1;  // "Hard 17": draws to soft 17
 
-// SeventeenRule, the dealer's stop rule.
-inline constexpr int kSoftSeventeen = 0;  // stands on soft 17
-inline constexpr int kHardSeventeen = 1;  // draws to soft 17
+// The rule a held stop rule plays as: any rule other than "Hard 17" plays as "Soft 17". The
+// round, the Casino Rules window and the casino editor all take the rule through this.
+constexpr int PlayedStopRule(int rule) { return rule == kHardSeventeen ? kHardSeventeen : kSoftSeventeen; }
+// The name of the rule a held stop rule plays as: "Soft 17" or "Hard 17".
+constexpr std::string_view StopRuleName(int rule) {
+    return PlayedStopRule(rule) == kHardSeventeen ? "Hard 17" : "Soft 17";
+}
 
-// ---- What the engine asks of the window -------------------------------------------------------
+// The place of a run of n wins or losses in its histogram and in the scenario's increments:
+// 1 .. 10, a run of 10 or more at 10 (0 for no run).
+constexpr int RunBar(std::int64_t n) { return n < 0 ? 0 : n > 10 ? 10 : static_cast<int>(n); }
+
+// ---- The two play windows -----------------------------------------------------------------------
+
+// Which window's form of an operation runs.
+enum class PlayWindow { Simulation, Interactive };
+
+// Everything the engine and the table display do differently in the two windows; every other
+// step is the same in both.
+struct WindowForm {
+    // The opening deal skips the other seats' cards before the hole card, and again before the
+    // up card.
+    bool seatsBeforeUpCard;
+    // A dealer card's faces are drawn suit first, then a ten's picture (else picture first, as
+    // for every player card).
+    bool dealerSuitFirst;
+    // The hands a round may reach when the casino splits "Unlimited".
+    int unlimitedSplitHands;
+    // HandWasSplit marks only the hand being split, cleared as the next hand comes up (else it
+    // marks the round until the next deal).
+    bool splitMarkPerHand;
+    // The dealer's turn: the other seats draw 1 to 2 x seats cards before each of his passes,
+    // each pass shown in the share of the shoe used (else one card is burned before his first
+    // pass, and the share is shown with each card he draws).
+    bool seatsDrawAtDealerPasses;
+    // A dealer blackjack is marked on the table (action 6, which draws nothing).
+    bool marksDealerBlackjack;
+    // The table shows the round's cards, counts and outcomes only while CardDisplayEnabled is 1
+    // (else always).
+    bool tableFollowsCardDisplay;
+    // The dealer's hole card shows its back, and his count stays hidden, until the player's turn
+    // is over (PlayerTurnOver).
+    bool hidesHoleCard;
+    // The scenario bets: a run starts from its buy-in and base bet and every round ends with the
+    // next bet (else the user bets: a run starts at 5 with no bankroll, buy-in, floor or results).
+    bool scenarioBets;
+    // The generator is seeded from the clock at a run's start and before a new shoe.
+    bool seedsFromClock;
+    // A reshuffle ends by showing the share of the shoe used.
+    bool showsPercentAfterReshuffle;
+
+    // Whether the table shows the round's cards, counts and outcomes now.
+    bool showsTable(const ProgramState& st) const { return !tableFollowsCardDisplay || st.CardDisplayEnabled == 1; }
+};
+
+inline constexpr WindowForm kSimulationForm{
+    .seatsBeforeUpCard = true,
+    .dealerSuitFirst = false,
+    .unlimitedSplitHands = kUnlimitedSplits,  // the strategy reads "Unlimited" as 11 hands
+    .splitMarkPerHand = true,
+    .seatsDrawAtDealerPasses = true,
+    .marksDealerBlackjack = true,
+    .tableFollowsCardDisplay = true,
+    .hidesHoleCard = false,
+    .scenarioBets = true,
+    .seedsFromClock = false,
+    .showsPercentAfterReshuffle = false,
+};
+inline constexpr WindowForm kInteractiveForm{
+    .seatsBeforeUpCard = false,
+    .dealerSuitFirst = true,
+    .unlimitedSplitHands = kMaxHands,  // every hand the table holds
+    .splitMarkPerHand = false,
+    .seatsDrawAtDealerPasses = false,
+    .marksDealerBlackjack = false,
+    .tableFollowsCardDisplay = false,
+    .hidesHoleCard = true,
+    .scenarioBets = false,
+    .seedsFromClock = true,
+    .showsPercentAfterReshuffle = true,
+};
+
+constexpr const WindowForm& formOf(PlayWindow window) {
+    return window == PlayWindow::Simulation ? kSimulationForm : kInteractiveForm;
+}
+
+// ---- What the engine asks of the window ---------------------------------------------------------
 
 // The table of the play window that asked. The window draws from ProgramState (the same record
 // the engine works on).
@@ -89,15 +167,15 @@ public:
     // One TableDisplayAction (the codes above; 4, 6, 11 and 12 draw nothing, any unknown code
     // shows "RR").
     virtual void UpdateTableDisplay(int action) = 0;
-    // lblPctShoe := PercentOfShoeUsedText(state).
-    virtual void ShowPercentOfShoeUsed() = 0;
+    // Writes PercentOfShoeUsedText into the window's lblPctShoe.
+    virtual void DrawPercentOfShoeUsed() = 0;
 };
 
 // Draws nothing (benchmarks, the engine driver, tests that need no table).
 class NullTableDisplay final : public TableDisplay {
 public:
     void UpdateTableDisplay(int) override {}
-    void ShowPercentOfShoeUsed() override {}
+    void DrawPercentOfShoeUsed() override {}
 };
 
 // The simulation window's own controls and services that PlayRound and CheckLimitsAndReshuffle
@@ -110,24 +188,22 @@ public:
     virtual void RefreshDisplayWindows() = 0;
     // Start of a round: hide lblSplit, lblHandSplit, scrHandSplit and txtStrategy.
     virtual void HideRoundControls() = 0;
-    // txtStrategy := note ("Double Down" or "Soft"); show txtStrategy.
+    // Shows the note ("Double Down" or "Soft") in txtStrategy.
     virtual void ShowStrategyNote(std::string_view note) = 0;
-    // A split while the card display is on: lblHandSplit := hand (already formatted "#0"); show
-    // lblHandSplit and scrHandSplit.
+    // A split while the card display is on: lblHandSplit shows the hand (already formatted
+    // "#0"), and lblHandSplit and scrHandSplit are shown.
     virtual void ShowHandSplit(std::string_view hand) = 0;
-    // Every split: lblSplit := text ("2 hand split"); when makeVisible, show lblSplit (otherwise
-    // leave its visibility as it is: with the card display off it stays hidden).
+    // Every split: lblSplit shows the text ("2 hand split"); when makeVisible, lblSplit is shown
+    // (otherwise its visibility stays: with the card display off it stays hidden).
     virtual void ShowSplitCount(std::string_view text, bool makeVisible) = 0;
-    // End of a round with a split while the card display is on: set scrHandSplit to 1 (its Change
-    // runs when that changes the value) and then run its Change handler, the review of hand 1.
+    // End of a round with a split while the card display is on: scrHandSplit set to 1 (its Change
+    // runs when that changes the value), then its Change handler, the review of hand 1.
     virtual void ReviewSplitHands() = 0;
-    // A limit of the scenario: show lblSplit with "Simulation Limits Reached"; disable Timer1;
-    // hide ComEndCont; enable mnuBJ(1) "Run Simulation" and mnuBJDisplay(5) "Strategy Statistics".
+    // A limit of the scenario: lblSplit shows "Simulation Limits Reached"; Timer1 stops;
+    // ComEndCont hides; mnuBJ(1) "Run Simulation" and mnuBJDisplay(5) "Strategy Statistics" are
+    // enabled.
     virtual void ShowLimitsReached() = 0;
 };
-
-// Which window's form of an operation runs.
-enum class PlayWindow { Simulation, Interactive };
 
 struct EngineContext {
     Random& rng;
@@ -136,42 +212,42 @@ struct EngineContext {
     // benchmarks, tests).
     SimulationControls* simulation = nullptr;
     PlayWindow window = PlayWindow::Simulation;
-    // Seeds rng from the time of day (the interactive forms of ResetRun and ReshuffleIfDue do
-    // this); empty: no seeding.
+    // Seeds rng from the time of day, where the window's form seeds from the clock; empty: no
+    // seeding.
     std::function<void()> seedFromClock{};
+
+    const WindowForm& form() const { return formOf(window); }
 };
 
-// ---- Shoe, shuffling and discards -------------------------------------------------------------
+// ---- Shoe, shuffling and discards ---------------------------------------------------------------
 
-// Rebuilds Shoe(1 .. 52 x decks) and sets CutCardPosition: a new shoe (kind 1, which also writes
-// the ordered shoe into DiscardTray) or a riffle of DiscardTray(1 .. N) (any other kind), both
-// ending with the final cut. Leaves ShoePosition, DiscardCount and ReshuffleCount alone; burns no
-// card. Decks outside 2..8, which no loader lets through, stop a checked build; a release build
-// holds them to the nearest of them.
-void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks);
+// Builds the shoe of `decks` decks anew and places the cut card: a new shoe (which leaves the
+// ordered decks in DiscardTray) or a riffle of the discard tray's cards, both ending with the
+// final cut. Leaves the positions and counts alone and burns no card. Decks outside 2..8, which
+// no loader lets through, stop a checked build; a release build holds them to the nearest.
+void ShuffleShoe(ProgramState& st, EngineContext& ctx, ShuffleKind kind, int decks);
 
-// Appends cards to DiscardTray(DiscardCount + 1 ...): source 1 the table's cards (hands
-// HandsInPlay down to 1, each from its last card down, then the dealer's from the last down;
-// leaves CurrentHand 0 and PlayerCardCount at hand 1's count), 2 Shoe(ShoePosition + 1 ..
-// BurnEndPosition), any other the rest of the shoe Shoe(ShoePosition + 1 .. 52 x ShoeDeckCount).
-// Never moves ShoePosition.
-void CollectDiscards(ProgramState& st, int source);
+// Appends cards to the discard tray in a fixed order, never moving ShoePosition: the table's
+// cards (hands from the last to the first, each from its last card down, then the dealer's from
+// his last down; leaves no hand current and PlayerCardCount at hand 1's count), the skipped cards
+// up to BurnEndPosition, or the rest of the shoe.
+void CollectDiscards(ProgramState& st, DiscardSource source);
 
 // The share of the shoe taken, 100 x ShoePosition / (52 x ShoeDeckCount), as "##0" (halves up).
 int PercentOfShoeUsed(const ProgramState& st);
 std::string PercentOfShoeUsedText(const ProgramState& st);
-// Asks the context's display to write it (lblPctShoe of the calling window).
+// Shows it on the calling window's table (lblPctShoe).
 void ShowPercentOfShoeUsed(EngineContext& ctx);
 
-// Take a card: ShoePosition + 1 and the card there. When the shoe has no card left, the discard
-// tray's cards (not those on the table) are first placed at random into the end of the shoe and
-// dealing goes on there; no card beyond 52 x ShoeDeckCount is ever taken.
+// Takes the next card of the shoe. When the shoe has no card left, the discard tray's cards (not
+// those on the table) are first placed at random into the end of the shoe and dealing goes on
+// there; no card beyond 52 x ShoeDeckCount is ever taken.
 int TakeCard(ProgramState& st, EngineContext& ctx);
-// Skip count cards into the tray (other seats, the dealer-pass burns): BurnEndPosition :=
-// ShoePosition + count, CollectDiscards(2), ShoePosition := BurnEndPosition. With too few cards
-// left the tray goes back into the shoe first (as TakeCard). Count 0 skips nothing.
+// Skips count cards into the tray (other seats, the dealer-pass burns), with BurnEndPosition at
+// the last of them. With too few cards left the tray goes back into the shoe first (as TakeCard).
+// Count 0 skips nothing (BurnEndPosition is then the position).
 void SkipCards(ProgramState& st, EngineContext& ctx, int count);
-// The burn card after every shuffle: DiscardCount := 1, DiscardTray(1) := Shoe(1), ShoePosition := 1.
+// The burn card after every shuffle: the shoe's first card is taken and is the tray's only card.
 void BurnCard(ProgramState& st);
 
 // A shoe whose positions came back without its cards (a recall of "inter.dat", which holds the
@@ -179,29 +255,24 @@ void BurnCard(ProgramState& st);
 // recalled ShoePosition and ShoeDeckCount, with no round on the table. A shoe array built for
 // another number of decks than ShoeDeckCount (builtForDecks), or one that does not hold exactly the
 // cards of its decks (a refill has dealt it past its first cards again), is replaced by a new shoe,
-// CutCardPosition kept. Then the tray holds exactly the cards the shoe gave out, Shoe(1 ..
-// ShoePosition), and DiscardCount := ShoePosition: every card is in the shoe after the position or
-// in the tray. Draws only for a new shoe.
+// its cut card kept. Then the tray holds exactly the cards the shoe gave out and every card is in
+// the shoe after the position or in the tray. Draws only for a new shoe.
 void RestoreRecalledShoe(ProgramState& st, EngineContext& ctx, int builtForDecks);
 
-// Takes a card into DealerCards(card) with its faces. Simulation window: picture (tens) then
-// suit; interactive window: suit then picture (tens). Returns the card's value.
-int DealDealerCard(ProgramState& st, EngineContext& ctx, int card);
 // The seats at the table, the player's included: 1 + floor(8u), then 1, 2 or 3 for 2, 3 or 4
 // decks (the draw is made in every case).
 int DrawSeatCount(ProgramState& st, EngineContext& ctx);
 
-// ---- Hand totals and playing decision ---------------------------------------------------------
+// ---- Hand totals and playing decision -----------------------------------------------------------
 
-// HardTotal and SoftTotal of the first count cards of the current player hand (side other than
-// 2) or of the dealer (side 2).
-void ComputeHandTotals(ProgramState& st, int side, int count);
+// HardTotal and SoftTotal of the first count cards of the current player hand or of the dealer.
+void ComputeHandTotals(ProgramState& st, HandSide side, int count);
 
-// The simulation's player: the PlayDecision for the current hand (after ComputeHandTotals for
-// it). Sets HandNote, HandIsBlackjack, AcesSplit, HandDoubled, HandStoodSoft and the recorded
-// strategy cell (StrategyCellRow, StrategyCellUpCard) as the strategy table says. A blackjack
-// (two cards of soft 21, no split) stands whatever the table says, in the cell of row 50.
-int DecidePlay(ProgramState& st);
+// The simulation's player: the decision for the current hand (after ComputeHandTotals for it).
+// Sets HandNote, HandIsBlackjack, AcesSplit, HandDoubled, HandStoodSoft and the recorded
+// strategy cell as the strategy table says. A blackjack stands whatever the table says, in the
+// cell of row 50; a pair is split only while CanSplit.
+PlayDecision DecidePlay(ProgramState& st);
 
 // Indexes the strategy table's keys for DecidePlay and FindStrategyCell; every change of
 // StrategyRowKeys is followed by it (the loaders, a recall of "inter.dat", ResetRun).
@@ -211,105 +282,132 @@ void IndexStrategyRows(ProgramState& st);
 // ComputeHandTotals for it): clears HandNote and records the cell; reads no mark.
 void FindStrategyCell(ProgramState& st);
 
-// ---- A simulated round ------------------------------------------------------------------------
+// ---- Blackjack and the split --------------------------------------------------------------------
+
+// A blackjack: a hand's first two cards make 21, an ace and a ten-valued card.
+constexpr bool IsBlackjack(int cards, int softTotal) { return cards == 2 && softTotal == 21; }
+
+// The round has had no split: its one hand is the one dealt (SplitHands counts the round's
+// hands, 1 from the deal). A player's two cards of 21 are a blackjack only then.
+inline bool NoSplitYet(const ProgramState& st) { return st.SplitHands == 1; }
+
+// The current player hand holds a blackjack (after its totals).
+inline bool PlayerHoldsBlackjack(const ProgramState& st) {
+    return IsBlackjack(st.PlayerCardCount, st.SoftTotal) && NoSplitYet(st);
+}
+
+// The dealer holds a blackjack (after his totals).
+inline bool DealerHoldsBlackjack(const ProgramState& st) { return IsBlackjack(st.DealerCardCount, st.SoftTotal); }
+
+// The most hands the round may reach by splitting: SplitsAllowed 1 .. 10 as it says (1 never
+// splits), "Unlimited" as the window's form says, never more than a round holds. A limit no loader
+// lets through (the casino editor shows such a file) keeps what each window made of it: the
+// simulation plays one up to 15 as given and any other as 15 hands, the interactive table one
+// below 1 as no split and one above "Unlimited" as 15 hands.
+int SplitHandLimit(const ProgramState& st, PlayWindow window);
+
+// Whether the round is below its split limit.
+inline bool SplitAllowed(const ProgramState& st, PlayWindow window) {
+    return st.HandsInPlay < SplitHandLimit(st, window);
+}
+
+// The current hand may be split: it holds exactly two cards of equal value (ten, jack, queen and
+// king all count 10) and the round is below its split limit. The strategy splits only then, and
+// the interactive table offers its Split button only then.
+inline bool CanSplit(const ProgramState& st, PlayWindow window) {
+    const int h = st.CurrentHand;
+    return st.PlayerCardCount == 2 && st.HandCards[1][h] == st.HandCards[2][h] && SplitAllowed(st, window);
+}
+
+// ---- A simulated round --------------------------------------------------------------------------
 
 // The flags and per-hand records both play windows clear after the deal: HandDoubled,
-// HandStoodSoft, HandWasSplit, HandIsBlackjack, DealerHasBlackjack, AcesSplit, and for hands
-// 1..15 the totals, blackjack, doubled and soft-stand flags, result codes and card counts.
+// HandStoodSoft, HandWasSplit, HandIsBlackjack, DealerHasBlackjack, AcesSplit, and for every hand
+// the totals, blackjack, doubled and soft-stand flags, result codes and card counts.
 void ClearRoundRecords(ProgramState& st);
 
 // Plays one whole round in the simulation window from the deal to the settled money and the next
 // bet; everything dealt or skipped is in the discard tray when it returns.
 void PlayRound(ProgramState& st, EngineContext& ctx);
 
-// ---- The round's steps ------------------------------------------------------------------------
-// PlayRound is made of these steps; the interactive table's buttons take them one at a time, with
-// the user deciding in between.
+// ---- The round's steps --------------------------------------------------------------------------
+// The interactive table's buttons take these steps one at a time, the user deciding in between.
+// PlayRound takes the same steps through the same code: the opening deal, a hand's draw and its
+// limits, the split offer and the split, split aces, the next split hand, a hand's store, the
+// dealer's turn and the end of the round; each step's window differences are its WindowForm. It
+// parts from the table only where the player does: its player is DecidePlay, which also flags a
+// blackjack (at the table StartPlayersTurn does) and asks CanSplit itself (the table offers its
+// Split button by it); the dealer's peek ends each of its hands before the decision is carried
+// out; and a hand is stored once, at its end (the table's Hit stores the totals at every card,
+// and its Stay records the strategy cell the hand falls into).
 
-// The opening deal: CurrentHand and HandsInPlay := 1, the money before the round (action 1),
-// DealerCardCount := 0, SplitHands := 1; the seat count; the player's first card, the other seats'
-// cards, the hole card, the player's second card (PlayerCardCount := 2), in the simulation the
-// other seats' cards again, the up card (DealerCardCount := 2); then ClearRoundRecords.
+// The opening deal: one hand and no dealer card, the money before the round shown, no split yet;
+// then the player's first card, the other seats' cards, the hole card, the player's second card,
+// (in the simulation the other seats' cards again,) the up card; the round's records cleared.
 void DealOpeningCards(ProgramState& st, EngineContext& ctx);
 
-// A hand's draw: PlayerCardCount + 1 and a card there for the current hand. Returns its value.
+// A hand's draw: one more card for the current hand. Returns its value.
 int DrawPlayerCard(ProgramState& st, EngineContext& ctx);
 
-// The turn's limits, one rule for both play windows.
 // A hand of kMaxCards takes no more: the simulation's hand then stands, the interactive table's
 // Hit and Double Down do nothing.
 bool HandTakesCard(const ProgramState& st);
 // The current hand's play is over (after its totals): it has doubled down and drawn its one card,
 // it is a hand of split aces, which takes one card, or it has busted.
 bool HandStands(const ProgramState& st);
-// Whether the current round may split once more. SplitsAllowed counts the hands a round may hold;
-// "Unlimited" (kUnlimitedSplits) lets the simulation's strategy reach 11 hands and the
-// interactive table 15; no round holds more than 15 hands.
-bool SplitAllowed(const ProgramState& st, PlayWindow window);
 
-// The interactive table's split of the current hand, refused (false, nothing changes) unless
-// SplitAllowed: HandWasSplit := 1, SplitHands and HandsInPlay + 1; the new hand (the last) gets the
-// current hand's second card with its faces, that card's totals and a card count of 1;
-// PlayerCardCount := 1, so the current hand's next draw is its new second card.
-bool SplitHand(ProgramState& st);
+// The interactive table's Split of the current hand, refused (false, nothing changes) unless
+// CanSplit: the new hand, behind the last, starts with the current hand's second card (with its
+// faces and its totals), and the current hand keeps its first card and waits for a new second.
+bool Split(ProgramState& st);
 
-// Split aces take one card each: when the current hand's first card is an ace, AcesSplit := 1
+// Split aces take one card each: when the current hand's first card is an ace, AcesSplit is set
 // and the hand stands (true). Both windows mark a split of aces so.
 bool MarkSplitAces(ProgramState& st);
 
-// The next split hand: its blackjack, doubled and soft-stand flags cleared, CurrentHand + 1,
-// PlayerCardCount := 1 (its next draw is its second card).
-void NextSplitHand(ProgramState& st);
-
-// Stores the current hand: its totals (HardTotal, SoftTotal), flags and card count into the
-// per-hand records of CurrentHand.
-void StoreHand(ProgramState& st);
-
-// The interactive table's start of the player's turn after the opening deal: HandBusted and
-// PlayerTurnOver := 0, ActiveHand := 1, RoundSpare2 := 2, HandNote and HandOutcomeTexts(1)
-// emptied; the player's hand shown (action 3), a blackjack of his noted ("BJ", HandIsBlackjack);
-// the dealer's hand shown (action 5) and a blackjack of his (DealerHasBlackjack). Either
-// blackjack ends the turn at once: PlayerTurnOver := 1.
+// The interactive table's start of the player's turn after the opening deal: the turn's state
+// starts afresh (hand 1 active, nothing busted, no note or outcome), both hands are shown, and a
+// blackjack of either ends the turn at once (PlayerTurnOver): the player's is noted "BJ".
 void StartPlayersTurn(ProgramState& st, EngineContext& ctx);
 
-// The interactive table's Hit: a hand's draw, the hand shown (action 3), its totals and card
-// count stored, HandBusted := 1 when it passed 21 (else 0), the percent of the shoe used. Returns
-// HandStands: then the window runs Stay. (The caller first asks HandTakesCard.)
+// The interactive table's Hit: a hand's draw, the hand shown with its totals and card count
+// stored, HandBusted when it passed 21, the share of the shoe shown. Returns HandStands: then the
+// window runs Stay. (The caller first asks HandTakesCard.)
 bool Hit(ProgramState& st, EngineContext& ctx);
 
-// The interactive table's Double Down: HandDoubled := 1, HandNote := "DD", then Hit, after which
-// the hand stands (true).
+// The interactive table's Double Down: the hand is marked doubled ("DD") and takes one card (Hit),
+// after which it stands (true).
 bool DoubleDown(ProgramState& st, EngineContext& ctx);
 
 // What plays after a Stay.
 enum class NextToPlay { SplitHand, Dealer };
 
-// The interactive table's Stay: the current hand stored with its totals, and with the strategy
-// cell it falls into unless it busted. Then, after a split that was not of aces, the next split
-// hand becomes current (flags and HandNote cleared, ActiveHand := it) and NextToPlay::SplitHand
-// is returned: the window shows that hand and Hits for its second card. Otherwise the second of
-// split aces takes its one card and is stored, and the dealer plays (NextToPlay::Dealer).
+// The interactive table's Stay: the current hand is stored with its totals, and with the strategy
+// cell it falls into unless it busted. After a split that was not of aces the next split hand
+// becomes the active one, with its one card (NextToPlay::SplitHand): the window shows it and Hits
+// for its second card. Otherwise the second of split aces takes its one card and is stored, and
+// the dealer plays (NextToPlay::Dealer).
 NextToPlay Stay(ProgramState& st, EngineContext& ctx);
 
-// The dealer's stop rule on HardTotal and SoftTotal: he stands on hard 17 or more and on soft 17
-// (rule 0, "Soft 17", and any rule other than 1) or soft 18 (rule 1, "Hard 17") or more.
+// The dealer's stop rule on HardTotal and SoftTotal: under "Soft 17" (and any rule that plays as
+// it) he stands on hard 17 or soft 17 and more, under "Hard 17" on hard 17 or soft 18 and more.
 bool DealerStands(const ProgramState& st);
 
-// The interactive table's dealer's turn: PlayerTurnOver := 1, one card skipped, the dealer's
-// hand shown with its hole card; a blackjack of his ends it, as do hands that have all busted;
-// otherwise he draws by his stop rule, each card shown with the percent of the shoe used.
+// The interactive table's dealer's turn: the player's turn is over, one card is burned, the
+// dealer's hand is shown with its hole card; a blackjack of his ends it, as do player hands that
+// have all busted; otherwise he draws by DealerStands, each card shown with the share of the shoe.
 void PlayDealersTurn(ProgramState& st, EngineContext& ctx);
 
-// The end of a round: the dealer's totals, DetermineOutcomes and SettleHands (in the simulation
-// ComputeNextBet), the table's cards to the tray, the money after the round (action 8).
-void EndRound(ProgramState& st, EngineContext& ctx);
+// The end of a round, after the dealer's turn (HardTotal and SoftTotal hold his totals): every
+// hand judged and settled, in the simulation the next bet, the table's cards to the tray and the
+// money after the round shown.
+void FinishRound(ProgramState& st, EngineContext& ctx);
 
-// ---- Outcomes, settlement and run statistics --------------------------------------------------
+// ---- Outcomes, settlement and run statistics ----------------------------------------------------
 
-// Judges hands 1 .. HandsInPlay against the dealer's totals (HardTotal, SoftTotal must hold them):
-// outcome texts and result codes, the outcome counters and the recorded strategy cell's counts.
-// Shows each outcome (action 7): the simulation window only while CardDisplayEnabled is 1, the
-// interactive window always.
+// Judges every hand of the round against the dealer's totals (HardTotal, SoftTotal must hold
+// them): outcome texts and result codes, the outcome counters and the recorded strategy cell's
+// counts. Shows each outcome (action 7) as the window's form shows the table.
 void DetermineOutcomes(ProgramState& st, EngineContext& ctx);
 
 // Pays or takes each hand's stake (CurrentBet) from PlayerBankroll and Accumulator alike and keeps
@@ -317,21 +415,19 @@ void DetermineOutcomes(ProgramState& st, EngineContext& ctx);
 // push that changes no money.
 void SettleHands(ProgramState& st);
 
-// ---- Betting progression ----------------------------------------------------------------------
+// ---- Betting progression ------------------------------------------------------------------------
 
 // The stake of the next round (CurrentBet) from the scenario's upgrade, accumulator and
 // consecutive increments, with MaxAccumulator, MaxNet and the sequential-loss reset. With the
 // upgrade on and UpgradeAmount 0 or below, the multiplier is 1.
 void ComputeNextBet(ProgramState& st, EngineContext& ctx);
 
-// ---- Run reset and end-of-hand step -----------------------------------------------------------
+// ---- Run reset and end-of-hand step -------------------------------------------------------------
 
 // Starts a run: a new shoe with its burn card, every counter, run, maximum, histogram and
-// strategy-cell count at 0, the bankroll and the first stake. Simulation form: PlayerBankroll :=
-// BuyIn, CurrentBet = PreviousUnitBet := ScaledBaseBet. Interactive form: RunResultsCount := 0,
-// seeds from the clock, BankrollFloor, BuyIn and PlayerBankroll := 0, CurrentBet =
-// PreviousUnitBet := 5. ShoeDeckCount outside 2..8 stops a checked build; a release build first
-// holds it to the nearest of them.
+// strategy-cell count at 0, the bankroll and the first stake as the window's form bets (the
+// scenario's buy-in and base bet, or the user's 5 with nothing in the bankroll). ShoeDeckCount
+// outside 2..8 stops a checked build; a release build first holds it to the nearest of them.
 void ResetRun(ProgramState& st, EngineContext& ctx);
 
 // Whether a limit of the scenario holds: bankroll used up, MaxHands played, or the net above the
@@ -342,10 +438,10 @@ bool LimitReached(const ProgramState& st);
 // ReshuffleIfDue. Returns whether a limit was reached.
 bool CheckLimitsAndReshuffle(ProgramState& st, EngineContext& ctx);
 
-// The reshuffle rule (both windows): when ShoeDeckCount < 4 or ShoePosition > CutCardPosition,
-// collect the rest of the shoe, count the reshuffle, riffle (indicator "RS") or at the 99th
-// reshuffle build a new shoe (indicator "RR"; the interactive form seeds from the clock first),
-// burn a card, clear the indicator; the interactive form then shows the percent of the shoe used.
+// The reshuffle rule (both windows): with fewer than 4 decks after every round, else once the
+// position has passed the cut card, the rest of the shoe is collected and the tray riffled into
+// the shoe (indicator "RS"), or at every 99th reshuffle a new shoe built (indicator "RR"); then a
+// card is burned and the indicator cleared.
 void ReshuffleIfDue(ProgramState& st, EngineContext& ctx);
 
 }  // namespace bj

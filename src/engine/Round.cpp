@@ -1,7 +1,6 @@
-// The round: its steps, which both play windows take, the simulated round made of them, and the
-// steps one at a time for the interactive table's buttons.
+// The round: its steps, written once for both play windows; the simulated round made of them;
+// and each step's public form, which the interactive table's buttons take one at a time.
 
-#include <algorithm>
 #include <string>
 
 #include "engine/Dealing.h"
@@ -12,45 +11,27 @@ namespace bj {
 
 namespace {
 
-// Whether the dealer stands. A stop rule other than "Hard 17" plays as "Soft 17".
-bool dealerStands(int hard, int soft, int stopRule) {
-    const int softLimit = stopRule == kHardSeventeen ? 17 : 16;
-    return hard > 16 || soft > softLimit;
-}
+// ---- The steps of a round, for both play windows ------------------------------------------------
 
-// ---- The steps of a round, for both play windows ----------------------------------------------
-
-// What a round starts from: one hand, no dealer card, no split; the money before the round shown.
-void beginRound(ProgramState& st, TableDisplay& display) {
+// The opening deal (see DealOpeningCards). Returns the seats at the table, by which the
+// simulation's other seats draw before each of the dealer's passes.
+int dealOpeningCards(ProgramState& st, detail::Dealing& deal, TableDisplay& display, PlayWindow window) {
     st.CurrentHand = 1;
     st.HandsInPlay = 1;
     display.UpdateTableDisplay(kShowPreviousMoney);
     st.DealerCardCount = 0;
     st.SplitHands = 1;
-}
-
-// The cards of the opening deal and the seats' count.
-struct Opening {
-    int seats;
-    detail::Count player, dealer;
-};
-
-// The opening deal: the seats, then the player's first card, the other seats' cards, the hole
-// card, the player's second card, (in the simulation the other seats' cards again,) the up card;
-// then the round's records are cleared.
-Opening dealOpeningCards(ProgramState& st, detail::Dealing& deal, PlayWindow window) {
-    Opening o;
-    o.seats = detail::drawSeatCount(st, deal.rng);
-    const int p1 = deal.player(1, 1);
-    deal.skip(o.seats - 1);
-    const int d1 = deal.dealer(1, window);
-    o.player.set(p1, deal.player(2, 1));
+    const int seats = detail::drawSeatCount(st, deal.rng);
+    deal.player(1, 1);
+    deal.skip(seats - 1);
+    deal.dealer(1, window);
+    deal.player(2, 1);
     st.PlayerCardCount = 2;
-    if (window == PlayWindow::Simulation) deal.skip(o.seats - 1);
-    o.dealer.set(d1, deal.dealer(2, window));
+    if (formOf(window).seatsBeforeUpCard) deal.skip(seats - 1);
+    deal.dealer(2, window);
     st.DealerCardCount = 2;
     ClearRoundRecords(st);
-    return o;
+    return seats;
 }
 
 // A hand's draw: one more card for the current hand. Returns its value.
@@ -62,7 +43,7 @@ int drawCard(ProgramState& st, detail::Dealing& deal) {
 // The split of the current hand: the new hand, behind the last, starts with the current hand's
 // second card (with its faces), and the current hand keeps its first card and waits for a new
 // second one.
-void splitHand(ProgramState& st) {
+void splitCurrentHand(ProgramState& st) {
     st.HandWasSplit = 1;
     ++st.SplitHands;
     ++st.HandsInPlay;
@@ -78,7 +59,8 @@ void splitHand(ProgramState& st) {
 }
 
 // The next split hand becomes current, with its one card; its flags start clear.
-void nextHand(ProgramState& st) {
+void nextHand(ProgramState& st, PlayWindow window) {
+    if (formOf(window).splitMarkPerHand) st.HandWasSplit = 0;
     st.HandIsBlackjack = 0;
     st.HandDoubled = 0;
     st.HandStoodSoft = 0;
@@ -86,6 +68,7 @@ void nextHand(ProgramState& st) {
     st.PlayerCardCount = 1;
 }
 
+// The current hand's totals, flags and card count into its per-hand records.
 void storeHand(ProgramState& st) {
     const int h = st.CurrentHand;
     st.HandHardTotals[h] = st.HardTotal;
@@ -104,21 +87,47 @@ bool allHandsBusted(const ProgramState& st) {
     return busted;
 }
 
-// A dealer blackjack: two cards of soft 21 (after ComputeHandTotals for the dealer).
-bool dealerBlackjack(const ProgramState& st) { return st.SoftTotal == 21 && st.DealerCardCount == 2; }
+void showPercent(detail::Dealing& deal, TableDisplay& display) {
+    deal.sync();
+    display.DrawPercentOfShoeUsed();
+}
 
-// The end of a round (after the dealer's play, his totals in HardTotal and SoftTotal): every
-// hand judged and settled, in the simulation the next bet, the table's cards to the tray and the
-// money after the round shown.
-void endRound(ProgramState& st, EngineContext& ctx) {
-    DetermineOutcomes(st, ctx);
-    SettleHands(st);
-    if (ctx.window == PlayWindow::Simulation) ComputeNextBet(st, ctx);
-    CollectDiscards(st, kTableCards);
-    ctx.display.UpdateTableDisplay(kShowCurrentMoney);
+// The dealer's turn, in passes. Before a pass the cards of the window's form are skipped (the
+// simulation's other seats draw before every pass, `seats` of them at the table; the interactive
+// table burns one card before the first); then his hand is evaluated and shown. A blackjack of his
+// ends the turn, as do player hands that have all busted and his stop rule; otherwise he draws
+// and the next pass begins. His hand holds at most kMaxCards cards (his stop rule ends it long
+// before). Each caller plays for one window, so the window is a template argument: each window's
+// turn has its form fixed, and the simulated round's turn is compiled into the round itself.
+template <PlayWindow window>
+void dealerTurn(ProgramState& st, detail::Dealing& deal, TableDisplay& display, int seats) {
+    constexpr const WindowForm& form = formOf(window);
+    const bool show = form.showsTable(st);
+    const bool allBusted = allHandsBusted(st);
+    detail::RunningTotal dealer;
+    for (int k = 1; k <= st.DealerCardCount; ++k) dealer.add(st.DealerCards[k]);
+    for (bool first = true;; first = false) {
+        if (form.seatsDrawAtDealerPasses)
+            deal.skip(detail::drawBelow(deal.rng, 2 * seats) + 1);
+        else if (first)
+            deal.skip(1);
+        dealer.setTotals(st);
+        // The interactive table's burned card shows in the share of the shoe with his next card.
+        if (form.seatsDrawAtDealerPasses || !first) showPercent(deal, display);
+        if (show) display.UpdateTableDisplay(kShowDealerHand);
+        if (DealerHoldsBlackjack(st)) {
+            if (show && form.marksDealerBlackjack) display.UpdateTableDisplay(kDealerBlackjackNothing);
+            st.DealerHasBlackjack = 1;
+            return;
+        }
+        if (allBusted || DealerStands(st) || st.DealerCardCount >= kMaxCards) return;
+        dealer.add(deal.dealer(++st.DealerCardCount, window));
+    }
 }
 
 }  // namespace
+
+// ---- The steps' operations that both windows call -----------------------------------------------
 
 void ClearRoundRecords(ProgramState& st) {
     st.HandDoubled = 0;
@@ -138,40 +147,31 @@ void ClearRoundRecords(ProgramState& st) {
     }
 }
 
-// ---- The round's steps for the interactive table ----------------------------------------------
-
-void DealOpeningCards(ProgramState& st, EngineContext& ctx) {
-    beginRound(st, ctx.display);
-    detail::withDealing(st, ctx, [&](detail::Dealing& deal) {
-        dealOpeningCards(st, deal, ctx.window);
-    });
+int SplitHandLimit(const ProgramState& st, PlayWindow window) {
+    const int limit = st.SplitsAllowed;
+    if (limit >= 1 && limit < kUnlimitedSplits) return limit;
+    if (limit == kUnlimitedSplits) return formOf(window).unlimitedSplitHands;
+    // A limit no loader lets through (see Engine.h).
+    if (window == PlayWindow::Simulation) return limit >= 1 && limit <= kMaxHands ? limit : kMaxHands;
+    return limit < 1 ? limit : kMaxHands;
 }
 
-int DrawPlayerCard(ProgramState& st, EngineContext& ctx) {
-    return detail::withDealing(st, ctx, [&](detail::Dealing& deal) {
-        return drawCard(st, deal);
-    });
+bool DealerStands(const ProgramState& st) {
+    const int softLimit = PlayedStopRule(st.DealerStopRule) == kHardSeventeen ? 17 : 16;
+    return st.HardTotal > 16 || st.SoftTotal > softLimit;
+}
+
+void FinishRound(ProgramState& st, EngineContext& ctx) {
+    DetermineOutcomes(st, ctx);
+    SettleHands(st);
+    if (ctx.form().scenarioBets) ComputeNextBet(st, ctx);
+    CollectDiscards(st, DiscardSource::TableCards);
+    ctx.display.UpdateTableDisplay(kShowCurrentMoney);
 }
 
 bool HandTakesCard(const ProgramState& st) { return st.PlayerCardCount < kMaxCards; }
 
 bool HandStands(const ProgramState& st) { return st.HandDoubled == 1 || st.AcesSplit == 1 || st.HardTotal > 21; }
-
-bool SplitAllowed(const ProgramState& st, PlayWindow window) {
-    const int limit = st.SplitsAllowed;
-    int hands;
-    if (window == PlayWindow::Interactive)
-        hands = limit < kUnlimitedSplits ? limit : kMaxHands;
-    else  // the strategy takes "Unlimited" as 11 hands, and a limit below 1 as none
-        hands = limit >= 1 && limit <= kMaxHands ? limit : kMaxHands;
-    return st.HandsInPlay < std::min(hands, kMaxHands);
-}
-
-bool SplitHand(ProgramState& st) {
-    if (!SplitAllowed(st, PlayWindow::Interactive)) return false;
-    splitHand(st);
-    return true;
-}
 
 bool MarkSplitAces(ProgramState& st) {
     if (st.HandCards[1][st.CurrentHand] != 1) return false;
@@ -179,9 +179,21 @@ bool MarkSplitAces(ProgramState& st) {
     return true;
 }
 
-void NextSplitHand(ProgramState& st) { nextHand(st); }
+// ---- The steps' public forms, which the interactive table's buttons take ------------------------
 
-void StoreHand(ProgramState& st) { storeHand(st); }
+void DealOpeningCards(ProgramState& st, EngineContext& ctx) {
+    detail::withDealing(st, ctx, [&](detail::Dealing& deal) { dealOpeningCards(st, deal, ctx.display, ctx.window); });
+}
+
+int DrawPlayerCard(ProgramState& st, EngineContext& ctx) {
+    return detail::withDealing(st, ctx, [&](detail::Dealing& deal) { return drawCard(st, deal); });
+}
+
+bool Split(ProgramState& st) {
+    if (!CanSplit(st, PlayWindow::Interactive)) return false;
+    splitCurrentHand(st);
+    return true;
+}
 
 void StartPlayersTurn(ProgramState& st, EngineContext& ctx) {
     st.HandBusted = 0;
@@ -190,17 +202,16 @@ void StartPlayersTurn(ProgramState& st, EngineContext& ctx) {
     st.ActiveHand = 1;
     st.RoundSpare2 = 2;
     st.PlayerTurnOver = 0;
-    ComputeHandTotals(st, kPlayerSide, 2);
+    ComputeHandTotals(st, HandSide::Player, 2);
     ctx.display.UpdateTableDisplay(kShowPlayerHand);
-    // The deal's two cards of soft 21 are a blackjack (no hand has been split yet).
-    if (st.SoftTotal == 21) {
+    if (PlayerHoldsBlackjack(st)) {
         st.HandNote = "BJ";
         st.HandIsBlackjack = 1;
         st.PlayerTurnOver = 1;
     }
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
+    ComputeHandTotals(st, HandSide::Dealer, st.DealerCardCount);
     ctx.display.UpdateTableDisplay(kShowDealerHand);
-    if (dealerBlackjack(st)) {
+    if (DealerHoldsBlackjack(st)) {
         st.DealerHasBlackjack = 1;
         st.PlayerTurnOver = 1;
     }
@@ -209,7 +220,7 @@ void StartPlayersTurn(ProgramState& st, EngineContext& ctx) {
 bool Hit(ProgramState& st, EngineContext& ctx) {
     const int h = st.CurrentHand;
     DrawPlayerCard(st, ctx);
-    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+    ComputeHandTotals(st, HandSide::Player, st.PlayerCardCount);
     ctx.display.UpdateTableDisplay(kShowPlayerHand);
     st.HandHardTotals[h] = st.HardTotal;
     st.HandSoftTotals[h] = st.SoftTotal;
@@ -229,7 +240,7 @@ namespace {
 
 // Stores the current hand as it stands, with the strategy cell it falls into unless it busted.
 void storeStandingHand(ProgramState& st) {
-    ComputeHandTotals(st, kPlayerSide, st.PlayerCardCount);
+    ComputeHandTotals(st, HandSide::Player, st.PlayerCardCount);
     storeHand(st);
     if (st.HandBusted != 1) FindStrategyCell(st);
 }
@@ -240,81 +251,58 @@ NextToPlay Stay(ProgramState& st, EngineContext& ctx) {
     storeStandingHand(st);
     const bool handsLeft = st.CurrentHand < st.HandsInPlay;
     if (handsLeft && st.AcesSplit == 0 && st.HandWasSplit == 1) {
-        nextHand(st);
+        nextHand(st, ctx.window);
         st.HandNote.clear();
         st.ActiveHand = st.CurrentHand;
         return NextToPlay::SplitHand;
     }
     if (handsLeft && st.AcesSplit == 1) {
-        nextHand(st);
+        nextHand(st, ctx.window);
         Hit(st, ctx);
         storeStandingHand(st);
     }
     return NextToPlay::Dealer;
 }
 
-bool DealerStands(const ProgramState& st) { return dealerStands(st.HardTotal, st.SoftTotal, st.DealerStopRule); }
-
 void PlayDealersTurn(ProgramState& st, EngineContext& ctx) {
     st.PlayerTurnOver = 1;
-    SkipCards(st, ctx, 1);
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-    ctx.display.UpdateTableDisplay(kShowDealerHand);
-    if (dealerBlackjack(st)) {
-        st.DealerHasBlackjack = 1;
-        return;
-    }
-    if (allHandsBusted(st)) return;
-    // The dealer's hand holds at most 15 cards (his stop rules end it long before).
-    while (!DealerStands(st) && st.DealerCardCount < kMaxCards) {
-        ++st.DealerCardCount;
-        DealDealerCard(st, ctx, st.DealerCardCount);
-        ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-        ctx.display.UpdateTableDisplay(kShowDealerHand);
-        ShowPercentOfShoeUsed(ctx);
-    }
-}
-
-void EndRound(ProgramState& st, EngineContext& ctx) {
-    ComputeHandTotals(st, kDealerSide, st.DealerCardCount);
-    endRound(st, ctx);
+    detail::withDealing(st, ctx, [&](detail::Dealing& deal) {
+        dealerTurn<PlayWindow::Interactive>(st, deal, ctx.display, 0);
+    });
 }
 
 namespace {
 
-// The simulated round after the simulation window's start-of-round calls, in its steps.
+// The simulated round after the simulation window's start-of-round calls, in the steps above.
 //
-// The round deals from the shoe through a Dealing, with its own copy of the generator, and writes
-// the shoe back before every call out. The window's callbacks only read the state (they never
-// draw and change nothing), so what the round has read it need not read again: the totals of the
-// current hand and of the dealer are kept as the cards come.
+// The round deals from the shoe through one Dealing, with its own copy of the generator, and
+// writes the shoe back before every call out that may look at it (the share of the shoe, the end
+// of the round). The window's callbacks draw nothing and leave the shoe, the cards and the totals
+// as they are (the table display writes only its card counter, DisplayCardIndex; the split review
+// at the very end moves CurrentHand), so the round keeps the current hand's totals as its cards
+// come instead of adding them up again at every evaluation.
 class SimulatedRound {
 public:
     SimulatedRound(ProgramState& st, EngineContext& ctx)
         : st_(st), ctx_(ctx), display_(ctx.display), sim_(ctx.simulation), deal_(st, ctx.rng),
-          cardDisplay_(st.CardDisplayEnabled == 1) {}
+          cardDisplay_(kSimulationForm.showsTable(st)) {}
 
     void play() {
         dealOpening();
         playHands();
-        playDealer();
+        dealerTurn<PlayWindow::Simulation>(st_, deal_, display_, seats_);
         end();
     }
 
 private:
-    void showPercent() {
-        deal_.sync();
-        display_.ShowPercentOfShoeUsed();
-    }
+    void showPercent() { bj::showPercent(deal_, display_); }
 
     void dealOpening() {
-        const Opening opening = dealOpeningCards(st_, deal_, PlayWindow::Simulation);
-        seats_ = opening.seats;
-        hand_ = opening.player;
-        dealer_ = opening.dealer;
-        // The dealer's peek: with a blackjack (an ace and a ten-valued card) he ends every hand
-        // before its decision is carried out (there is then one hand: nothing is split).
-        peek_ = dealer_.hard == 11 && dealer_.ace;
+        seats_ = dealOpeningCards(st_, deal_, display_, PlayWindow::Simulation);
+        hand_ = detail::RunningTotal::of(st_.HandCards[1][1], st_.HandCards[2][1]);
+        // The dealer's peek: with a blackjack he ends every hand before its decision is carried
+        // out (there is then one hand: nothing is split).
+        peek_ = IsBlackjack(2, detail::RunningTotal::of(st_.DealerCards[1], st_.DealerCards[2]).soft());
         showPercent();
         if (cardDisplay_) display_.UpdateTableDisplay(kHideCards);
     }
@@ -326,9 +314,8 @@ private:
             if (cardDisplay_) display_.UpdateTableDisplay(kEndOfHandNothing);
             storeHand(st_);
             if (st_.HandsInPlay <= st_.CurrentHand) return;
-            st_.HandWasSplit = 0;
-            nextHand(st_);
-            hand_.set(st_.HandCards[1][st_.CurrentHand], drawCard(st_, deal_));
+            nextHand(st_, PlayWindow::Simulation);
+            hand_ = detail::RunningTotal::of(st_.HandCards[1][st_.CurrentHand], drawCard(st_, deal_));
             showPercent();
         }
     }
@@ -336,19 +323,19 @@ private:
     // The current hand, from its evaluation to its end, by the strategy's decisions.
     void playHand() {
         for (;;) {
-            detail::setTotals(st_, hand_.hard, hand_.ace);
+            hand_.setTotals(st_);
             if (cardDisplay_) display_.UpdateTableDisplay(kShowPlayerHand);
             if (HandStands(st_)) return;
-            const int decision = detail::decidePlay(st_);
+            const PlayDecision decision = detail::decidePlay(st_);
             // The dealer's blackjack ends the hand; what DecidePlay set stays.
             if (peek_) return;
             if (cardDisplay_ && sim_ && (st_.HandDoubled == 1 || st_.HandStoodSoft == 1))
                 sim_->ShowStrategyNote(st_.HandDoubled == 1 ? "Double Down" : "Soft");
-            if (decision == kSplit) {
+            if (decision == PlayDecision::Split) {
                 split();
                 continue;
             }
-            if (decision == kStand || !HandTakesCard(st_)) return;
+            if (decision == PlayDecision::Stand || !HandTakesCard(st_)) return;
             hand_.add(drawCard(st_, deal_));
             showPercent();
         }
@@ -356,40 +343,16 @@ private:
 
     void split() {
         if (cardDisplay_ && sim_) sim_->ShowHandSplit(std::to_string(st_.CurrentHand));
-        splitHand(st_);
+        splitCurrentHand(st_);
         if (sim_) sim_->ShowSplitCount(std::to_string(st_.SplitHands) + " hand split", cardDisplay_);
-        hand_.set(st_.HandCards[1][st_.CurrentHand], drawCard(st_, deal_));
+        hand_ = detail::RunningTotal::of(st_.HandCards[1][st_.CurrentHand], drawCard(st_, deal_));
         showPercent();
-    }
-
-    // The dealer; the other seats draw before each of his passes. The player's hands are done:
-    // whether all of them busted is the same at every pass, and each pass's walk over them leaves
-    // the last hand current (the dealer's totals replace its totals).
-    void playDealer() {
-        const bool allBusted = allHandsBusted(st_);
-        const int hands = st_.HandsInPlay;
-        st_.CurrentHand = hands;
-        st_.PlayerCardCount = st_.HandCardCounts[hands];
-        const int stopRule = st_.DealerStopRule;
-        for (;;) {
-            deal_.skip(detail::drawBelow(deal_.rng, 2 * seats_) + 1);
-            detail::setTotals(st_, dealer_.hard, dealer_.ace);
-            showPercent();
-            if (cardDisplay_) display_.UpdateTableDisplay(kShowDealerHand);
-            if (dealerBlackjack(st_)) {
-                if (cardDisplay_) display_.UpdateTableDisplay(kDealerBlackjackNothing);
-                st_.DealerHasBlackjack = 1;
-            }
-            if (allBusted || st_.DealerHasBlackjack == 1 || dealerStands(st_.HardTotal, st_.SoftTotal, stopRule)) return;
-            const int card = ++st_.DealerCardCount;
-            dealer_.add(deal_.dealer(card));
-        }
     }
 
     void end() {
         deal_.sync();
         ctx_.rng = deal_.rng;
-        endRound(st_, ctx_);
+        FinishRound(st_, ctx_);
         if (cardDisplay_ && st_.SplitHands > 1 && sim_) sim_->ReviewSplitHands();
     }
 
@@ -401,7 +364,7 @@ private:
     const bool cardDisplay_;
     int seats_ = 0;
     bool peek_ = false;
-    detail::Count hand_, dealer_;
+    detail::RunningTotal hand_;
 };
 
 }  // namespace
@@ -411,7 +374,6 @@ void PlayRound(ProgramState& st, EngineContext& ctx) {
         sim->RefreshDisplayWindows();
         sim->HideRoundControls();
     }
-    beginRound(st, ctx.display);
     SimulatedRound(st, ctx).play();
 }
 

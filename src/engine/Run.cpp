@@ -49,31 +49,31 @@ void clearRunStatistics(ProgramState& st) {
 }  // namespace
 
 void ResetRun(ProgramState& st, EngineContext& ctx) {
-    const bool interactive = ctx.window == PlayWindow::Interactive;
-    if (interactive) {
+    const WindowForm& form = ctx.form();
+    if (!form.scenarioBets) {
         st.RunResultsCount = 0;
-        seedFromClock(ctx);
         st.BankrollFloor = 0;
     }
+    if (form.seedsFromClock) seedFromClock(ctx);
     st.ShoeDeckCount = detail::playableDecks(st.ShoeDeckCount);
     ctx.display.UpdateTableDisplay(kNothing);
     st.CutCardPosition = 0;
     st.ShoePosition = 0;
     ctx.display.UpdateTableDisplay(kShowNewShoeIndicator);
     st.ReshuffleCount = 1;
-    ShuffleShoe(st, ctx, kNewShoe, st.ShoeDeckCount);
+    ShuffleShoe(st, ctx, ShuffleKind::NewShoe, st.ShoeDeckCount);
     BurnCard(st);
     ctx.display.UpdateTableDisplay(kClearIndicator);
 
-    if (interactive) {
+    if (form.scenarioBets) {
+        st.CurrentBet = st.ScaledBaseBet;
+        st.PreviousUnitBet = st.ScaledBaseBet;
+        st.PlayerBankroll = st.BuyIn;
+    } else {
         st.CurrentBet = 5;
         st.PreviousUnitBet = 5;
         st.PlayerBankroll = 0;
         st.BuyIn = 0;
-    } else {
-        st.CurrentBet = st.ScaledBaseBet;
-        st.PreviousUnitBet = st.ScaledBaseBet;
-        st.PlayerBankroll = st.BuyIn;
     }
 
     clearRunStatistics(st);
@@ -107,23 +107,21 @@ void ReshuffleIfDue(ProgramState& st, EngineContext& ctx) {
 namespace {
 
 void reshuffle(ProgramState& st, EngineContext& ctx) {
-    const bool interactive = ctx.window == PlayWindow::Interactive;
-    CollectDiscards(st, kRestOfShoe);
+    const WindowForm& form = ctx.form();
+    CollectDiscards(st, DiscardSource::RestOfShoe);
     ++st.ReshuffleCount;
     if (st.ReshuffleCount >= 100) {
         ctx.display.UpdateTableDisplay(kShowNewShoeIndicator);
-        if (interactive) seedFromClock(ctx);
-        ShuffleShoe(st, ctx, kNewShoe, st.ShoeDeckCount);
+        if (form.seedsFromClock) seedFromClock(ctx);
+        ShuffleShoe(st, ctx, ShuffleKind::NewShoe, st.ShoeDeckCount);
         st.ReshuffleCount = 1;
     } else {
         ctx.display.UpdateTableDisplay(kShowRiffleIndicator);
-        ShuffleShoe(st, ctx, kRiffle, st.ShoeDeckCount);
+        ShuffleShoe(st, ctx, ShuffleKind::Riffle, st.ShoeDeckCount);
     }
-    st.ShoePosition = 1;
-    st.DiscardCount = 1;
-    st.DiscardTray[1] = st.Shoe[1];
+    BurnCard(st);
     ctx.display.UpdateTableDisplay(kClearIndicator);
-    if (interactive) ShowPercentOfShoeUsed(ctx);
+    if (form.showsPercentAfterReshuffle) ShowPercentOfShoeUsed(ctx);
 }
 
 }  // namespace

@@ -13,7 +13,14 @@ namespace {
 
 using detail::drawBelow;
 
-int r5(Random& rng) { return drawBelow(rng, 5); }
+// A size or a cut of about n cards: n, plus one draw of 0 .. 4, less a second.
+int about(Random& rng, int n) {
+    const int more = drawBelow(rng, 5);
+    return n + more - drawBelow(rng, 5);
+}
+
+// A riffle's packets hold about a deck of a pile's cards.
+constexpr int kPacketCards = kCardsPerDeck;
 
 // Riffles packet p (first) with packet q into out, one card of each in turn, then the rest of the
 // longer packet; returns the count.
@@ -34,7 +41,9 @@ int riffle(const int* p, int np, const int* q, int nq, int* out) {
 // be free, shortened as they are followed: the same slot as a step-by-step search, without walking
 // the long runs of taken slots a nearly full shoe has.
 void placeAtRandom(Random& rng, const int* src, int count, int* slots) {
-    std::array<int, 522> next;  // free slot: itself; taken slot: a later slot, none free between
+    // Free slot: itself; taken slot: a later slot, none free between. A slot for each place of
+    // the shoe.
+    decltype(ProgramState::Shoe) next;
     for (int p = 1; p <= count; ++p) next[p] = p;
     for (int k = 0; k < count; ++k) {
         int p = 1 + drawBelow(rng, count);
@@ -99,40 +108,29 @@ struct RifflePackets {
 RifflePackets drawRifflePackets(Random& rng, int n) {
     const int h = n / 2;
     RifflePackets r;
-    int aEnd = 52 + r5(rng);
-    aEnd -= r5(rng);
-    if (aEnd > h) aEnd = h;
-    int bEnd = h + 1 + 52 + r5(rng);
-    bEnd -= r5(rng);
-    if (bEnd > n) bEnd = n;
     // The first packet: the first pile's 1 .. aEnd with the second pile's h + 1 .. bEnd.
+    int aEnd = std::min(about(rng, kPacketCards), h);
+    int bEnd = std::min(h + 1 + about(rng, kPacketCards), n);
     r.firstFromSecondPile = bEnd - h;
-    int size = aEnd + r.firstFromSecondPile;  // the riffled packet's cards
-    {
-        int k = size / 2 + r5(rng);
-        k -= r5(rng);
-        r.packets[r.count++] = {1, aEnd, true, k};
-    }
+    r.packets[r.count++] = {1, aEnd, true, about(rng, (aEnd + r.firstFromSecondPile) / 2)};
     int stubCount = r.packets[0].k;
+    // The packets that follow, a pile's last taking what is left once fewer than 25 cards would
+    // remain after it.
     while (aEnd < h || bEnd < n) {
         if (aEnd < h) {
             const int aStart = aEnd + 1;
-            aEnd = aStart + 52 + r5(rng);
-            aEnd -= r5(rng);
+            aEnd = aStart + about(rng, kPacketCards);
             if (aEnd > h - 25) aEnd = h;
-            size = aEnd - aStart + 1 + stubCount;
-            int k = size / 2 + r5(rng);
-            k -= r5(rng);
+            const int k = about(rng, (aEnd - aStart + 1 + stubCount) / 2);
             r.packets[r.count++] = {aStart, aEnd - aStart + 1, true, k};
             stubCount = k;
         }
         if (aEnd >= h && bEnd >= n) break;
         if (bEnd >= n) continue;
         const int bStart = bEnd + 1;
-        bEnd = bStart + 52 + r5(rng);
-        bEnd -= r5(rng);
+        bEnd = bStart + about(rng, kPacketCards);
         if (bEnd > n - 25) bEnd = n;
-        size = stubCount + bEnd - bStart + 1;
+        const int size = stubCount + bEnd - bStart + 1;
         r.packets[r.count++] = {bStart, bEnd - bStart + 1, false, size / 2};
         stubCount = size / 2;
     }
@@ -228,19 +226,19 @@ Random detail::refillFromTray(ProgramState& st, Random rng) {
     return rng;
 }
 
-void ShuffleShoe(ProgramState& st, EngineContext& ctx, int kind, int decks) {
+void ShuffleShoe(ProgramState& st, EngineContext& ctx, ShuffleKind kind, int decks) {
     decks = detail::playableDecks(decks);
-    if (kind == kNewShoe)
+    if (kind == ShuffleKind::NewShoe)
         newShoe(st, ctx.rng, decks);
     else
         riffleTray(st, ctx.rng, decks);
 }
 
-void CollectDiscards(ProgramState& st, int source) {
+void CollectDiscards(ProgramState& st, DiscardSource source) {
     // Counted in a local: the tray's stores cannot then be taken to change the count.
     int* tray = st.DiscardTray.data();
     int count = st.DiscardCount;
-    if (source == kTableCards) {
+    if (source == DiscardSource::TableCards) {
         // The tray never holds more cards than the shoe, whatever counts a recall brought back.
         const int full = std::max(count, 52 * detail::playableDecks(st.ShoeDeckCount));
         for (int h = st.HandsInPlay; h >= 1; --h) {
@@ -257,7 +255,7 @@ void CollectDiscards(ProgramState& st, int source) {
     }
     Random unused;  // collecting draws nothing
     detail::Dealing deal(st, unused);
-    deal.collect(source == kSkippedCards ? st.BurnEndPosition : deal.n);
+    deal.collect(source == DiscardSource::SkippedCards ? st.BurnEndPosition : deal.n);
     deal.sync();
 }
 
@@ -271,9 +269,9 @@ int PercentOfShoeUsed(const ProgramState& st) {
 
 std::string PercentOfShoeUsedText(const ProgramState& st) { return std::to_string(PercentOfShoeUsed(st)); }
 
-void ShowPercentOfShoeUsed(EngineContext& ctx) { ctx.display.ShowPercentOfShoeUsed(); }
+void ShowPercentOfShoeUsed(EngineContext& ctx) { ctx.display.DrawPercentOfShoeUsed(); }
 
-// The single steps for the interactive table: each deals through a Dealing of its own.
+// The shoe's single steps: each deals through a Dealing of its own.
 int TakeCard(ProgramState& st, EngineContext& ctx) {
     return detail::withDealing(st, ctx, [](detail::Dealing& deal) { return deal.take(); });
 }
@@ -311,7 +309,7 @@ void RestoreRecalledShoe(ProgramState& st, EngineContext& ctx, int builtForDecks
     if (builtForDecks != decks || !holdsItsDecks(st, decks)) {
         // The recalled cut card stays where the dump put it.
         const int cut = st.CutCardPosition;
-        ShuffleShoe(st, ctx, kNewShoe, decks);
+        ShuffleShoe(st, ctx, ShuffleKind::NewShoe, decks);
         st.CutCardPosition = cut;
     }
     BJ_CHECK(st.ShoePosition >= 0 && st.ShoePosition <= 52 * decks);
@@ -319,10 +317,6 @@ void RestoreRecalledShoe(ProgramState& st, EngineContext& ctx, int builtForDecks
     std::copy(st.Shoe.begin() + 1, st.Shoe.begin() + 1 + dealt, st.DiscardTray.begin() + 1);
     st.ShoePosition = dealt;
     st.DiscardCount = dealt;
-}
-
-int DealDealerCard(ProgramState& st, EngineContext& ctx, int card) {
-    return detail::withDealing(st, ctx, [&](detail::Dealing& deal) { return deal.dealer(card, ctx.window); });
 }
 
 int DrawSeatCount(ProgramState& st, EngineContext& ctx) { return detail::drawSeatCount(st, ctx.rng); }

@@ -55,14 +55,14 @@ std::string readPlayFiles(ProgramState& st) {
 // The engine's view of this window: its table, and the clock for the interactive reseeds.
 struct frmInteractive::EngineSide {
     explicit EngineSide(frmInteractive& w)
-        : display(w.app(), w.table(), TableWindow::Interactive),
+        : display(w.app(), w.table(), PlayWindow::Interactive),
           ctx{w.app().rng(), display, nullptr, PlayWindow::Interactive, [&app = w.app()] { app.seedFromClock(); }} {}
 
     WindowTableDisplay display;
     EngineContext ctx;
 };
 
-frmInteractive::frmInteractive(tk::Application& app) : TableForm(app, kName, TableWindow::Interactive) {
+frmInteractive::frmInteractive(tk::Application& app) : TableForm(app, kName, PlayWindow::Interactive) {
     setCaption("Interactive");
 
     button(comSplit, 2160, 375, "Split", [this] { comSplit_Click(); });
@@ -108,13 +108,7 @@ void frmInteractive::showMoneyAfterRound() {
 
 void frmInteractive::draw(int action) { engine_->display.UpdateTableDisplay(action); }
 
-void frmInteractive::showPercentOfShoeUsed() { ShowPercentOfShoeUsed(engine_->ctx); }
-
-void frmInteractive::setSplitByPair() {
-    const ProgramState& st = state();
-    const int h = st.CurrentHand;
-    comSplit.setEnabled(st.PlayerCardCount == 2 && st.HandCards[1][h] == st.HandCards[2][h]);
-}
+void frmInteractive::offerSplit() { comSplit.setEnabled(CanSplit(state(), PlayWindow::Interactive)); }
 
 // ---- Start of play, Restart, Select Casino, closing -------------------------------------------
 
@@ -151,7 +145,7 @@ bool frmInteractive::StartPlay() {
 
     st.ShoeDeckCount = 8;
     app().seedFromClock();
-    ShuffleShoe(st, engine_->ctx, kNewShoe, 8);
+    ShuffleShoe(st, engine_->ctx, ShuffleKind::NewShoe, 8);
 
     enableDealOnly();
     showMoneyAfterRound();
@@ -191,9 +185,7 @@ void frmInteractive::RestartInteractive_Click() { Restart(); }
 
 void frmInteractive::SelectCasino() {
     ProgramState& st = state();
-    CloseCasinoRulesWindow(app());
-    const CasinoPlayPick pick = PickCasinoFileForPlay(app());
-    st.CasinoFileName = pick.baseName.value_or(std::string(kDefaultCasinoName));
+    const CasinoPlayPick pick = SelectCasinoForPlay(app());
     const bool written = writeRegistry(registryNamesOf(st));
     // The restart clears the status line, so an earlier read failure goes with it; one that fails
     // says its own.
@@ -263,7 +255,7 @@ void frmInteractive::RecallData_Click() {
     if (inPlay) enableDealOnly();
     showMoneyAfterRound();
     draw(kShowCurrentMoney);
-    showPercentOfShoeUsed();
+    ShowPercentOfShoeUsed(engine_->ctx);
     showStatus("Interactive Data Recalled");
 }
 
@@ -292,11 +284,11 @@ void frmInteractive::comDeal_Click() {
     // The stake is the next bet as the window shows it.
     if (const auto bet = parseLayoutNumber(GbetNext.caption())) st.CurrentBet = *bet;
     DealOpeningCards(st, ctx);
-    comSplit.setEnabled(st.HandCards[1][1] == st.HandCards[2][1]);
+    offerSplit();
 
     StartPlayersTurn(st, ctx);
     if (st.PlayerTurnOver == 1) comStay_Click();  // a blackjack: straight to the dealer's turn
-    showPercentOfShoeUsed();
+    ShowPercentOfShoeUsed(ctx);
 }
 
 void frmInteractive::comHit_Click() {
@@ -314,13 +306,13 @@ void frmInteractive::comDD_Click() {
 }
 
 void frmInteractive::afterCard(bool handStands) {
-    setSplitByPair();
+    offerSplit();
     if (handStands) comStay_Click();
 }
 
 void frmInteractive::comSplit_Click() {
     ProgramState& st = state();
-    if (!SplitHand(st)) return;  // refused at the casino's limit, silently
+    if (!Split(st)) return;  // offered only when it can be made
     showStatus(formatNumber(st.SplitHands, "0") + " hand split");
     comHit_Click();  // the current hand's new second card
     lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
@@ -336,7 +328,7 @@ void frmInteractive::comStay_Click() {
         for (int i = 0; i < Image1.size(); ++i) Image1[i].setVisible(false);
         scrHandSplit.setValue(st.CurrentHand);  // the browser shows the hand's single card
         comHit_Click();                         // and its second card
-        setSplitByPair();
+        offerSplit();
         return;  // the user plays this hand
     }
     PlayDealersTurn(st, engine_->ctx);
@@ -346,7 +338,7 @@ void frmInteractive::comStay_Click() {
 void frmInteractive::EndRound() {
     ProgramState& st = state();
     EngineContext& ctx = engine_->ctx;
-    bj::EndRound(st, ctx);
+    FinishRound(st, ctx);
     enableDealOnly();
     ReshuffleIfDue(st, ctx);
     RefreshInteractiveDisplayWindows(app());
@@ -369,7 +361,7 @@ void frmInteractive::scrHandSplit_Change() {
     comDD.setEnabled(true);
     comHit.setEnabled(true);
     comStay.setEnabled(true);
-    setSplitByPair();
+    offerSplit();
 }
 
 }  // namespace bj

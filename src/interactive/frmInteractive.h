@@ -74,10 +74,9 @@ private:
     // Between rounds: only Deal is on, and the money after the last round shows.
     void enableDealOnly();
     void showMoneyAfterRound();
-    void showPercentOfShoeUsed();
-    // comSplit is on when the current hand holds exactly two cards of equal value.
-    void setSplitByPair();
-    // After Hit's or Double Down's card: comSplit by the pair, and Stay when the hand stands.
+    // comSplit is on only when the current hand can be split (a pair, below the casino's limit).
+    void offerSplit();
+    // After Hit's or Double Down's card: comSplit offered or not, and Stay when the hand stands.
     void afterCard(bool handStands);
 
     struct EngineSide;

@@ -28,7 +28,7 @@ tk::Picture cardPicture(tk::Application& app, int value, int suit, int tenPictur
     return (*cards)[index].picture();
 }
 
-// "Count = 7 or 17", or "BlackJack" for a two-card 21 when that counts as one.
+// "Count = 7 or 17", or "BlackJack" for a blackjack.
 std::string countText(int hard, int soft, bool blackjack) {
     if (blackjack) return "BlackJack";
     std::string text = "Count = " + count(hard);
@@ -44,7 +44,7 @@ void placeCard(tk::PictureBox& box, const tk::Picture& picture, int k, int n, bo
     box.setVisible(true);
 }
 
-void drawPlayerHand(tk::Application& app, const TableControls& t, TableWindow window) {
+void drawPlayerHand(tk::Application& app, const TableControls& t) {
     ProgramState& st = app.state();
     const int h = st.CurrentHand;
     const int n = st.PlayerCardCount;
@@ -56,15 +56,15 @@ void drawPlayerHand(tk::Application& app, const TableControls& t, TableWindow wi
                   k, n, false);
     }
     if (n == 1) return;
-    const bool noSplit = window == TableWindow::Simulation ? st.SplitHands == 1 : st.HandWasSplit == 0;
-    t.txtHandCount.setText(countText(st.HardTotal, st.SoftTotal, st.SoftTotal == 21 && n == 2 && noSplit));
+    t.txtHandCount.setText(countText(st.HardTotal, st.SoftTotal, PlayerHoldsBlackjack(st)));
     t.txtHandCount.setVisible(true);
 }
 
-void drawDealerHand(tk::Application& app, const TableControls& t, TableWindow window) {
+void drawDealerHand(tk::Application& app, const TableControls& t, PlayWindow window) {
     ProgramState& st = app.state();
     const int n = st.DealerCardCount;
-    const bool holeCardDown = window == TableWindow::Interactive && st.PlayerTurnOver == 0;
+    const bool hides = formOf(window).hidesHoleCard;
+    const bool holeCardDown = hides && st.PlayerTurnOver == 0;
     for (int k = 1; k <= n; ++k) {
         if (k >= t.Image2.size() || k > kMaxCards) continue;
         const tk::Picture picture = k == 1 && holeCardDown
@@ -72,8 +72,8 @@ void drawDealerHand(tk::Application& app, const TableControls& t, TableWindow wi
                                         : cardPicture(app, st.DealerCards[k], st.DealerCardSuits[k], st.DealerCardPictures[k]);
         placeCard(t.Image2[k], picture, k, n, true);
     }
-    if (window == TableWindow::Interactive && st.PlayerTurnOver != 1) return;
-    t.txtDealerCount.setText(countText(st.HardTotal, st.SoftTotal, st.SoftTotal == 21 && n == 2));
+    if (hides && st.PlayerTurnOver != 1) return;
+    t.txtDealerCount.setText(countText(st.HardTotal, st.SoftTotal, DealerHoldsBlackjack(st)));
     t.txtDealerCount.setVisible(true);
 }
 
@@ -83,10 +83,10 @@ CardBox cardBox(int k, int n, bool dealerRow) {
     const int leftUnits = n < 4 ? 12 * k + 1 : 3 * k + 10;
     const int top = dealerRow ? 12 * kTwipsDown : 5 * kTwipsDown / 2;
     // 11.125 units across and 7.563 down.
-    return CardBox{leftUnits * kTwipsAcross, top, 1335, 1815};
+    return CardBox{leftUnits * kTwipsAcross, top, kCardWidth, kCardHeight};
 }
 
-void UpdateTableDisplay(tk::Application& app, const TableControls& t, TableWindow window, int action) {
+void UpdateTableDisplay(tk::Application& app, const TableControls& t, PlayWindow window, int action) {
     ProgramState& st = app.state();
     const double net = netWinnings(st);
     switch (action) {
@@ -100,7 +100,7 @@ void UpdateTableDisplay(tk::Application& app, const TableControls& t, TableWindo
             for (int i = 0; i < t.Image2.size(); ++i) t.Image2[i].setVisible(false);
             break;
         case kShowPlayerHand:
-            drawPlayerHand(app, t, window);
+            drawPlayerHand(app, t);
             break;
         case kShowDealerHand:
             drawDealerHand(app, t, window);
@@ -134,8 +134,6 @@ void UpdateTableDisplay(tk::Application& app, const TableControls& t, TableWindo
     }
 }
 
-void ShowPercentOfShoeUsed(tk::Application& app, const TableControls& t) {
-    t.lblPctShoe.setCaption(PercentOfShoeUsedText(app.state()));
-}
+void WindowTableDisplay::DrawPercentOfShoeUsed() { table_.lblPctShoe.setCaption(PercentOfShoeUsedText(app_.state())); }
 
 }  // namespace bj

@@ -26,30 +26,25 @@ struct TableControls {
     tk::Label& lblPctShoe;
 };
 
-// Which window draws: they differ in the dealer's hole card, the dealer's count and the test for
-// a player blackjack.
-enum class TableWindow { Simulation, Interactive };
-
 // Draws one TableDisplayAction (the codes of engine/Engine.h; a code without a name shows "RR")
-// from app.state() onto the window's controls. Card pictures come from frmCards, loaded when needed.
-void UpdateTableDisplay(tk::Application& app, const TableControls& table, TableWindow window, int action);
-
-// Writes the share of the shoe dealt so far into the window's lblPctShoe.
-void ShowPercentOfShoeUsed(tk::Application& app, const TableControls& table);
+// from app.state() onto the window's controls, in the window's form (the dealer's hole card and
+// count). Card pictures come from frmCards, loaded when needed.
+void UpdateTableDisplay(tk::Application& app, const TableControls& table, PlayWindow window, int action);
 
 // The engine's view of one play window's table: what the engine asks to draw lands on that
 // window's controls.
 class WindowTableDisplay final : public TableDisplay {
 public:
-    WindowTableDisplay(tk::Application& app, const TableControls& table, TableWindow window)
+    WindowTableDisplay(tk::Application& app, const TableControls& table, PlayWindow window)
         : app_(app), table_(table), window_(window) {}
     void UpdateTableDisplay(int action) override { bj::UpdateTableDisplay(app_, table_, window_, action); }
-    void ShowPercentOfShoeUsed() override { bj::ShowPercentOfShoeUsed(app_, table_); }
+    // Writes the share of the shoe dealt so far into the window's lblPctShoe.
+    void DrawPercentOfShoeUsed() override;
 
 private:
     tk::Application& app_;
     TableControls table_;
-    TableWindow window_;
+    PlayWindow window_;
 };
 
 // Card box of card k in a row of n cards, in twips (the table measures in characters of 120 by

@@ -27,6 +27,10 @@ struct Place {
     int left, top, width, height;
 };
 
+// The card boxes of a row, Image1(0..14) and Image2(0..14): card k of a hand lies in box k, so a
+// hand's 15th card has none.
+constexpr int kCardBoxes = 15;
+
 }  // namespace
 
 struct TableForm::Places {
@@ -76,9 +80,9 @@ constexpr Made kInteractiveOrder[] = {
 }  // namespace
 
 struct TableFormControls {
-    TableFormControls(tk::Form& f, TableWindow window) {
+    TableFormControls(tk::Form& f, PlayWindow window) {
         const std::span<const Made> order =
-            window == TableWindow::Simulation ? std::span<const Made>(kSimulationOrder) : kInteractiveOrder;
+            window == PlayWindow::Simulation ? std::span<const Made>(kSimulationOrder) : kInteractiveOrder;
         for (const Made& m : order) {
             switch (m.kind) {
                 case Kind::Label: controls.push_back(std::make_unique<tk::Label>(f, m.name)); break;
@@ -92,7 +96,7 @@ struct TableFormControls {
                     break;
                 case Kind::Cards: {
                     tk::ControlArray<tk::PictureBox>& row = std::string_view(m.name) == "Image1" ? Image1 : Image2;
-                    for (int i = 0; i < 15; ++i) row.add(f, m.name);
+                    for (int i = 0; i < kCardBoxes; ++i) row.add(f, m.name);
                     break;
                 }
             }
@@ -113,38 +117,38 @@ struct TableFormControls {
     std::vector<std::unique_ptr<tk::Control>> controls;  // the rest, in the order made
 };
 
-TableForm::TableForm(tk::Application& app, const char* name, TableWindow window)
+TableForm::TableForm(tk::Application& app, const char* name, PlayWindow window)
     : tk::Form(app, name),
-      TableFormMade{std::make_unique<TableFormControls>(*this, window)},
-      TableControls{made_->Image1,
-                    made_->Image2,
-                    made_->made<tk::TextBox>("txtHandCount"),
-                    made_->made<tk::TextBox>("txtDealerCount"),
-                    made_->made<tk::TextBox>("txtEvaluation"),
-                    made_->made<tk::Label>("GcumPrevious"),
-                    made_->made<tk::Label>("GnetPrevious"),
-                    made_->made<tk::Label>("GbetCurrent"),
-                    made_->made<tk::Label>("GcumCurrent"),
-                    made_->made<tk::Label>("GnetCurrent"),
-                    made_->made<tk::Label>("GbetNext"),
-                    made_->made<tk::Label>("ConLoss"),
-                    made_->made<tk::Label>("ConWin"),
-                    made_->made<tk::Label>("ReshufInd"),
-                    made_->made<tk::Label>("lblPctShoe")},
+      TableFormControlsOwner{std::make_unique<TableFormControls>(*this, window)},
+      TableControls{tableFormControls->Image1,
+                    tableFormControls->Image2,
+                    tableFormControls->made<tk::TextBox>("txtHandCount"),
+                    tableFormControls->made<tk::TextBox>("txtDealerCount"),
+                    tableFormControls->made<tk::TextBox>("txtEvaluation"),
+                    tableFormControls->made<tk::Label>("GcumPrevious"),
+                    tableFormControls->made<tk::Label>("GnetPrevious"),
+                    tableFormControls->made<tk::Label>("GbetCurrent"),
+                    tableFormControls->made<tk::Label>("GcumCurrent"),
+                    tableFormControls->made<tk::Label>("GnetCurrent"),
+                    tableFormControls->made<tk::Label>("GbetNext"),
+                    tableFormControls->made<tk::Label>("ConLoss"),
+                    tableFormControls->made<tk::Label>("ConWin"),
+                    tableFormControls->made<tk::Label>("ReshufInd"),
+                    tableFormControls->made<tk::Label>("lblPctShoe")},
       window_(window),
-      Label1(made_->made<tk::Label>("Label1")),
-      Label4(made_->made<tk::Label>("Label4")),
-      lblSplit(made_->made<tk::Label>("lblSplit")),
-      lblHandSplit(made_->made<tk::Label>("lblHandSplit")),
-      scrHandSplit(made_->made<tk::ScrollBar>("scrHandSplit")),
-      lblGcumPrevious(made_->made<tk::Label>("lblGcumPrevious")),
-      lblGnetPrvious(made_->made<tk::Label>("lblGnetPrvious")),
-      lblGbetCurrent(made_->made<tk::Label>("lblGbetCurrent")),
-      lblGnetCurrent(made_->made<tk::Label>("lblGnetCurrent")),
-      lblGbetNext(made_->made<tk::Label>("lblGbetNext")),
-      lblConLoss(made_->made<tk::Label>("lblConLoss")),
-      lblConWin(made_->made<tk::Label>("lblConWin")),
-      Label2(made_->made<tk::Label>("Label2")) {
+      Label1(tableFormControls->made<tk::Label>("Label1")),
+      Label4(tableFormControls->made<tk::Label>("Label4")),
+      lblSplit(tableFormControls->made<tk::Label>("lblSplit")),
+      lblHandSplit(tableFormControls->made<tk::Label>("lblHandSplit")),
+      scrHandSplit(tableFormControls->made<tk::ScrollBar>("scrHandSplit")),
+      lblGcumPrevious(tableFormControls->made<tk::Label>("lblGcumPrevious")),
+      lblGnetPrvious(tableFormControls->made<tk::Label>("lblGnetPrvious")),
+      lblGbetCurrent(tableFormControls->made<tk::Label>("lblGbetCurrent")),
+      lblGnetCurrent(tableFormControls->made<tk::Label>("lblGnetCurrent")),
+      lblGbetNext(tableFormControls->made<tk::Label>("lblGbetNext")),
+      lblConLoss(tableFormControls->made<tk::Label>("lblConLoss")),
+      lblConWin(tableFormControls->made<tk::Label>("lblConWin")),
+      Label2(tableFormControls->made<tk::Label>("Label2")) {
     layOutRows();
     layOutBoxes();
     layOutMoney();
@@ -153,7 +157,7 @@ TableForm::TableForm(tk::Application& app, const char* name, TableWindow window)
 
 TableForm::~TableForm() = default;
 
-tk::Control& TableForm::madeControl(std::string_view name) const { return made_->named(name); }
+tk::Control& TableForm::madeControl(std::string_view name) const { return tableFormControls->named(name); }
 
 void TableForm::place(tk::Control& c, const Places& at) {
     const Place& p = simulation() ? at.simulation : at.interactive;
@@ -216,7 +220,7 @@ void TableForm::layOutBoxes() {
     lblHandSplit.setBackColor(kDarkGreen);
     place(scrHandSplit, {{240, 1200, 255, 495}, {240, 1320, 255, 495}});
     scrHandSplit.setMin(1);
-    scrHandSplit.setMax(15);
+    scrHandSplit.setMax(kMaxHands);
     scrHandSplit.setValue(1);
 }
 
@@ -268,7 +272,7 @@ bool TableForm::showBrowsedHand() {
     }
     lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
     const int h = st.CurrentHand;
-    if (h < 0 || h > 15) return false;
+    if (h < 0 || h > kMaxHands) return false;
     st.HardTotal = st.HandHardTotals[h];
     st.SoftTotal = st.HandSoftTotals[h];
     const int n = st.HandCardCounts[h];

@@ -17,15 +17,15 @@ namespace bj {
 // and the references below can name them. Each window makes them in its own design's order,
 // which decides which control lies over which and where the focus moves.
 struct TableFormControls;
-struct TableFormMade {
-    std::unique_ptr<TableFormControls> made_;
+struct TableFormControlsOwner {
+    std::unique_ptr<TableFormControls> tableFormControls;
 };
 
 // The table's controls the table display draws come from TableControls, by their names in both
 // designs; the rest follow below.
-class TableForm : public tk::Form, private TableFormMade, public TableControls {
+class TableForm : public tk::Form, private TableFormControlsOwner, public TableControls {
 protected:
-    TableForm(tk::Application& app, const char* name, TableWindow window);
+    TableForm(tk::Application& app, const char* name, PlayWindow window);
     ~TableForm() override;
 
     // One of the window's own controls, which the builder made in its place in the design.
@@ -58,13 +58,13 @@ protected:
 private:
     struct Places;  // a control's place in each design
     tk::Control& madeControl(std::string_view name) const;
-    bool simulation() const { return window_ == TableWindow::Simulation; }
+    bool simulation() const { return window_ == PlayWindow::Simulation; }
     void place(tk::Control& c, const Places& at);
     void layOutRows();   // the form, the row headings and the cards
     void layOutBoxes();  // the count and outcome boxes, the split messages and the hand browser
     void layOutMoney();  // the money, runs and shoe labels
 
-    TableWindow window_;
+    PlayWindow window_;
     std::string readFailure_;  // the last read failure shown, empty once dropped
 
 public:

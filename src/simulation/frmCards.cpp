@@ -4,12 +4,6 @@
 
 namespace bj {
 
-namespace {
-// Design measures of one stored picture, the size of a card box on the table.
-constexpr int kCardWidth = 1335;
-constexpr int kCardHeight = 1815;
-}  // namespace
-
 frmCards::frmCards(tk::Application& app) : tk::Form(app, kName) {
     setCaption("Cards");
     setShowInTaskbar(false);

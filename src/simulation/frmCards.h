@@ -4,6 +4,10 @@
 
 namespace bj {
 
+// A card's size in twips: the design measures of one stored picture, and the card box on the table.
+inline constexpr int kCardWidth = 1335;
+inline constexpr int kCardHeight = 1815;
+
 // The card-picture store: a window that is never shown. Each play window takes its card pictures
 // from here; element i of a suit array is the card of rank i + 1 (0 ace .. 9 ten, 10 jack,
 // 11 queen, 12 king). Kestrin holds the logo, the back of a face-down card.

@@ -26,7 +26,7 @@ constexpr int kStrategyStatisticsItem = 5;
 // own controls (split messages, strategy note, limits) with the display-window refresh.
 struct frmSimulation::EngineSide final : SimulationControls {
     explicit EngineSide(frmSimulation& w)
-        : w(w), display(w.app(), w.table(), TableWindow::Simulation), ctx{w.app().rng(), display, this} {}
+        : w(w), display(w.app(), w.table(), PlayWindow::Simulation), ctx{w.app().rng(), display, this} {}
 
     void RefreshDisplayWindows() override { bj::RefreshDisplayWindows(w.app()); }
     void HideRoundControls() override {
@@ -66,7 +66,7 @@ struct frmSimulation::EngineSide final : SimulationControls {
     EngineContext ctx;
 };
 
-frmSimulation::frmSimulation(tk::Application& app) : TableForm(app, kName, TableWindow::Simulation) {
+frmSimulation::frmSimulation(tk::Application& app) : TableForm(app, kName, PlayWindow::Simulation) {
     setCaption("Simulation");
     txtStrategy.move(3120, 1200, 2295, 285);
     txtStrategy.setText("Text1");
@@ -239,9 +239,8 @@ void frmSimulation::mnuBJSel_Click(int index) {
         case 0: take(PickStrategyFileForPlay(app()), st.StrategyFileName, kDefaultStrategyName); break;
         case 1: take(PickScenarioFileForPlay(app()), st.ScenarioFileName, kDefaultScenarioName); break;
         case 2: {
-            CloseCasinoRulesWindow(app());
-            const CasinoPlayPick pick = PickCasinoFileForPlay(app());
-            take(pick.baseName, st.CasinoFileName, kDefaultCasinoName);
+            const CasinoPlayPick pick = SelectCasinoForPlay(app());
+            if (pick.baseName) dropReadFailure();
             if (!pick.message.empty()) showReadFailure(pick.message);
             break;
         }
@@ -297,7 +296,7 @@ void frmSimulation::scrHandSplit_Change() {
         if (st.HandStoodSoft == 1) txtStrategy.setText("Soft");
         txtStrategy.setVisible(true);
     }
-    UpdateTableDisplay(app(), table(), TableWindow::Simulation, kShowOutcome);
+    UpdateTableDisplay(app(), table(), PlayWindow::Simulation, kShowOutcome);
 }
 
 void frmSimulation::SimulationPrimaryHelp_Click() { showHelp("#Simulation#"); }

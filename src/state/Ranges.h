@@ -48,8 +48,9 @@ inline constexpr ValueRange kAnyInt{std::numeric_limits<int>::min(), std::numeri
 inline constexpr ValueRange kFlagRange{0, 1};
 inline constexpr ValueRange kCountRange{0, static_cast<double>(kMaxCount)};
 
-// CasinoRules. A stop rule other than 1 (hard 17) plays as 0 (soft 17), so any whole number is
-// one a casino file may hold; splits 1..10 are the most hands a round may reach, 11 "Unlimited".
+// CasinoRules. Every whole number is a stop rule a casino file may hold (the engine's
+// PlayedStopRule says what each plays as); splits 1..10 are the most hands a round may reach, 11
+// "Unlimited".
 inline constexpr ValueRange kStopRuleRange = kAnyInt;
 inline constexpr int kUnlimitedSplits = 11;
 inline constexpr ValueRange kSplitRange{1, kUnlimitedSplits};

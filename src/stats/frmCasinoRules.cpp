@@ -1,5 +1,8 @@
 #include "stats/frmCasinoRules.h"
 
+#include <string>
+
+#include "engine/Engine.h"
 #include "state/Files.h"
 #include "stats/Shared.h"
 
@@ -22,11 +25,10 @@ frmCasinoRules::frmCasinoRules(tk::Application& app)
     CasinoRulesHelp.onClick = [this] { CasinoRulesHelp_Click(); };
 }
 
-// The rules as they are now; the window is never refreshed. Any stop rule but 1 is played as
-// soft 17, so it is shown as such.
+// The rules as they are now, the stop rule as it plays; the window is never refreshed.
 void frmCasinoRules::Form_Load() {
     const ProgramState& s = state();
-    lblCas17.setCaption(s.DealerStopRule == 1 ? "Hard 17" : "Soft 17");
+    lblCas17.setCaption(std::string(StopRuleName(s.DealerStopRule)));
     lblDecks.setCaption("Decks = " + num(s.ShoeDeckCount, "0"));
     lblSplits.setCaption("Splits = " + num(s.SplitsAllowed, "0"));
     if (s.SplitsAllowed == kUnlimitedSplits) lblSplits.setCaption("Splits = U");

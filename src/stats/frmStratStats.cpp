@@ -62,31 +62,12 @@ void frmStratStats::Form_Unload() { state().StrategyStatisticsOpen = 0; }
 
 void frmStratStats::StratStatsHelp_Click() { stats::openHelp(*this, "#StratStats#"); }
 
-void frmStratStats::FillStrategyStatisticsGrid() {
-    ProgramState& s = state();
-    tk::Grid& g = Grid1;
+namespace {
 
-    // Every cell goes through the current cell; the walk advances the current row.
-    auto advance = [&g] { g.setRow(g.row() + 1); };
-    auto put = [&g](int col, std::string text) {
-        g.setCol(col);
-        g.setText(std::move(text));
-    };
-
-    g.setRow(0);
-    g.setCol(0);
-    g.setColWidth(0, 1250);
-    for (int c = 1; c <= 11; ++c) g.setColWidth(c, 750);
-
-    put(1, "A");
-    for (int k = 2; k <= 10; ++k) put(k, std::to_string(k));
-    put(11, "Total");
-    put(12, "Pct");
-
-    g.setRow(1);
-    put(0, "Counts");
-    s.StatisticsRowPrefix = "C ";
-
+// The figures the grid shows, into the record's statistics fields: a snapshot of the cells, each
+// row's totals and its cells' percentages, each group's column totals, its whole total and its
+// percentage.
+void sumStrategyStatistics(ProgramState& s) {
     for (int gi = 0; gi < kStatisticsGroups; ++gi) {
         s.GroupWins[gi] = 0;
         s.GroupHands[gi] = 0;
@@ -105,102 +86,139 @@ void frmStratStats::FillStrategyStatisticsGrid() {
             s.StrategyCellHandsSnapshot[k][r] = s.StrategyCellHands[k][r];
         }
     }
-
-    // The title or label with the half's prefix, and the row's totals in columns 11 and 12.
-    auto rowHead = [&](int gi, int r) {
-        advance();
-        g.setCol(0);
-        if (r == statisticsGroupRows(gi).first) {
-            put(0, s.StatisticsRowPrefix + kGroupTitles[gi]);
-            advance();
-        }
-        put(0, s.StatisticsRowPrefix + rowLabel(gi, r));
-    };
-    auto rowTotals = [&](int r) {
-        put(11, count(s.StrategyRowWins[r], s.StrategyRowHands[r]));
-        if (s.StrategyRowHands[r] != 0) put(12, num(percent(s.StrategyRowWins[r], s.StrategyRowHands[r]), "###.#"));
-    };
-    // The two rows closing a group; the sums are made only in the counts half.
-    auto groupBlock = [&](int gi, bool sum) {
-        const StrategySectionRows rows = statisticsGroupRows(gi);
-        advance();
-        const int countRow = g.row();
-        put(0, "Column Count");
-        advance();
-        const int percentRow = g.row();
-        put(0, "Column Percent");
-        for (int k = 1; k <= 10; ++k) {
-            if (sum) {
-                for (int r = rows.first; r <= rows.last(); ++r) {
-                    addCount(s.GroupColumnWins[k][gi], s.StrategyCellWins[k][r]);
-                    addCount(s.GroupColumnHands[k][gi], s.StrategyCellHands[k][r]);
-                }
-            }
-            g.setRow(countRow);
-            put(k, totalCount(s.GroupColumnWins[k][gi], s.GroupColumnHands[k][gi]));
-            g.setRow(percentRow);
-            if (s.GroupColumnHands[k][gi] != 0)
-                put(k, num(percent(s.GroupColumnWins[k][gi], s.GroupColumnHands[k][gi]), "##0.0"));
-        }
-        if (sum) {
-            for (int k = 1; k <= 10; ++k) {
-                addCount(s.GroupWins[gi], s.GroupColumnWins[k][gi]);
-                addCount(s.GroupHands[gi], s.GroupColumnHands[k][gi]);
-            }
-        }
-        g.setRow(countRow);
-        put(11, totalCount(s.GroupWins[gi], s.GroupHands[gi]));
-        if (sum) s.GroupPercents[gi] = percent(s.GroupWins[gi], s.GroupHands[gi]);
-        g.setRow(percentRow);
-        put(12, num(s.GroupPercents[gi], "##0.0"));
-    };
-
     for (int gi = 0; gi < kStatisticsGroups; ++gi) {
         const StrategySectionRows rows = statisticsGroupRows(gi);
         for (int r = rows.first; r <= rows.last(); ++r) {
-            rowHead(gi, r);
             for (int k = 1; k <= 10; ++k) {
                 const std::int64_t w = s.StrategyCellWins[k][r];
                 const std::int64_t h = s.StrategyCellHands[k][r];
                 addCount(s.StrategyRowWins[r], w);
                 addCount(s.StrategyRowHands[r], h);
                 s.StrategyCellPercents[k][r] = percent(w, h);
-                put(k, count(w, h));
             }
-            rowTotals(r);
-            if (r == rows.last()) groupBlock(gi, true);
+        }
+        for (int k = 1; k <= 10; ++k) {
+            for (int r = rows.first; r <= rows.last(); ++r) {
+                addCount(s.GroupColumnWins[k][gi], s.StrategyCellWins[k][r]);
+                addCount(s.GroupColumnHands[k][gi], s.StrategyCellHands[k][r]);
+            }
+        }
+        for (int k = 1; k <= 10; ++k) {
+            addCount(s.GroupWins[gi], s.GroupColumnWins[k][gi]);
+            addCount(s.GroupHands[gi], s.GroupColumnHands[k][gi]);
+        }
+        s.GroupPercents[gi] = percent(s.GroupWins[gi], s.GroupHands[gi]);
+    }
+}
+
+// Draws the figures onto the grid. Every cell goes through the current cell, and the walk
+// advances the current row.
+class StatisticsGridWriter {
+public:
+    StatisticsGridWriter(ProgramState& s, tk::Grid& g) : s_(s), g_(g) {
+        for (int gi = 0; gi < kStatisticsGroups; ++gi) {
+            grandWins_ += s.GroupWins[gi];
+            grandHands_ += s.GroupHands[gi];
         }
     }
 
-    std::int64_t grandWins = 0, grandHands = 0;
-    for (int gi = 0; gi < kStatisticsGroups; ++gi) {
-        grandWins += s.GroupWins[gi];
-        grandHands += s.GroupHands[gi];
+    // The column widths and the heading row.
+    void headings() {
+        g_.setRow(0);
+        g_.setCol(0);
+        g_.setColWidth(0, 1250);
+        for (int c = 1; c <= 11; ++c) g_.setColWidth(c, 750);
+        put(1, "A");
+        for (int k = 2; k <= 10; ++k) put(k, std::to_string(k));
+        put(11, "Total");
+        put(12, "Pct");
     }
-    const double grandPercent = percent(grandWins, grandHands);
-    auto grandTotal = [&] {
+
+    // One half of the grid, from its title in the current row: every group's rows, each cell as
+    // cellText(card, row) gives it, the group's closing rows, then the grand total.
+    template <class CellText>
+    void half(const char* title, const char* prefix, CellText cellText) {
+        put(0, title);
+        s_.StatisticsRowPrefix = prefix;
+        for (int gi = 0; gi < kStatisticsGroups; ++gi) {
+            const StrategySectionRows rows = statisticsGroupRows(gi);
+            for (int r = rows.first; r <= rows.last(); ++r) {
+                rowHead(gi, r);
+                for (int k = 1; k <= 10; ++k) put(k, cellText(k, r));
+                rowTotals(r);
+            }
+            groupRows(gi);
+        }
         advance();
         put(0, "Grand Total");
-        put(11, totalCount(grandWins, grandHands));
-        put(12, num(grandPercent, "##0.0"));
-    };
-    grandTotal();
-
-    advance();
-    advance();
-    put(0, "Percentages");
-    s.StatisticsRowPrefix = "P ";
-
-    for (int gi = 0; gi < kStatisticsGroups; ++gi) {
-        const StrategySectionRows rows = statisticsGroupRows(gi);
-        for (int r = rows.first; r <= rows.last(); ++r) {
-            rowHead(gi, r);
-            for (int k = 1; k <= 10; ++k) put(k, num(s.StrategyCellPercents[k][r], "##0.0"));
-            rowTotals(r);
-            if (r == rows.last()) groupBlock(gi, false);
-        }
+        put(11, totalCount(grandWins_, grandHands_));
+        put(12, num(percent(grandWins_, grandHands_), "##0.0"));
     }
-    grandTotal();
+
+    void advance() { g_.setRow(g_.row() + 1); }
+
+private:
+    void put(int col, std::string text) {
+        g_.setCol(col);
+        g_.setText(std::move(text));
+    }
+
+    // The group's title before its first row, and the row's label, with the half's prefix.
+    void rowHead(int gi, int r) {
+        advance();
+        g_.setCol(0);
+        if (r == statisticsGroupRows(gi).first) {
+            put(0, s_.StatisticsRowPrefix + kGroupTitles[gi]);
+            advance();
+        }
+        put(0, s_.StatisticsRowPrefix + rowLabel(gi, r));
+    }
+
+    // The row's totals in columns 11 and 12.
+    void rowTotals(int r) {
+        const std::int64_t wins = s_.StrategyRowWins[r], hands = s_.StrategyRowHands[r];
+        put(11, count(wins, hands));
+        if (hands != 0) put(12, num(percent(wins, hands), "###.#"));
+    }
+
+    // The two rows closing a group: its column totals and percentages, its total and percentage.
+    void groupRows(int gi) {
+        advance();
+        const int countRow = g_.row();
+        put(0, "Column Count");
+        advance();
+        const int percentRow = g_.row();
+        put(0, "Column Percent");
+        for (int k = 1; k <= 10; ++k) {
+            const std::int64_t wins = s_.GroupColumnWins[k][gi], hands = s_.GroupColumnHands[k][gi];
+            g_.setRow(countRow);
+            put(k, totalCount(wins, hands));
+            g_.setRow(percentRow);
+            if (hands != 0) put(k, num(percent(wins, hands), "##0.0"));
+        }
+        g_.setRow(countRow);
+        put(11, totalCount(s_.GroupWins[gi], s_.GroupHands[gi]));
+        g_.setRow(percentRow);
+        put(12, num(s_.GroupPercents[gi], "##0.0"));
+    }
+
+    ProgramState& s_;
+    tk::Grid& g_;
+    std::int64_t grandWins_ = 0, grandHands_ = 0;
+};
+
+}  // namespace
+
+void frmStratStats::FillStrategyStatisticsGrid() {
+    ProgramState& s = state();
+    sumStrategyStatistics(s);
+    StatisticsGridWriter grid(s, Grid1);
+    grid.headings();
+    Grid1.setRow(1);
+    grid.half("Counts", "C ", [&s](int k, int r) { return count(s.StrategyCellWins[k][r], s.StrategyCellHands[k][r]); });
+    grid.advance();
+    grid.advance();
+    grid.half("Percentages", "P ", [&s](int k, int r) { return num(s.StrategyCellPercents[k][r], "##0.0"); });
 }
 
 }  // namespace bj

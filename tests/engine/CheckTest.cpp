@@ -29,8 +29,8 @@ void winAgainstEighteen(Table& t) {
 const OutOfRange kCases[] = {
     {"a run with 12 decks", [](Table& t) { t.st.ShoeDeckCount = 12; bj::ResetRun(t.st, t.ctx); }},
     {"a run with no deck", [](Table& t) { t.st.ShoeDeckCount = 0; bj::ResetRun(t.st, t.ctx); }},
-    {"a new shoe of 9 decks", [](Table& t) { bj::ShuffleShoe(t.st, t.ctx, bj::kNewShoe, 9); }},
-    {"a riffle of 1 deck", [](Table& t) { bj::ShuffleShoe(t.st, t.ctx, bj::kRiffle, 1); }},
+    {"a new shoe of 9 decks", [](Table& t) { bj::ShuffleShoe(t.st, t.ctx, bj::ShuffleKind::NewShoe, 9); }},
+    {"a riffle of 1 deck", [](Table& t) { bj::ShuffleShoe(t.st, t.ctx, bj::ShuffleKind::Riffle, 1); }},
     {"a card taken past the shoe", [](Table& t) { t.st.ShoePosition = 52 * 2 + 1; bj::TakeCard(t.st, t.ctx); }},
     {"a card taken before the shoe", [](Table& t) { t.st.ShoePosition = -1; bj::TakeCard(t.st, t.ctx); }},
     {"a refill of a negative tray", [](Table& t) {
@@ -40,11 +40,11 @@ const OutOfRange kCases[] = {
      }},
     {"a tray fuller than the shoe", [](Table& t) {
          t.st.DiscardCount = 52 * 2 + 1;
-         bj::CollectDiscards(t.st, bj::kRestOfShoe);
+         bj::CollectDiscards(t.st, bj::DiscardSource::RestOfShoe);
      }},
     {"table cards collected with 9 decks", [](Table& t) {
          t.st.ShoeDeckCount = 9;
-         bj::CollectDiscards(t.st, bj::kTableCards);
+         bj::CollectDiscards(t.st, bj::DiscardSource::TableCards);
      }},
     {"a strategy cell past the table", [](Table& t) {
          winAgainstEighteen(t);

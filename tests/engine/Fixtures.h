@@ -97,7 +97,7 @@ struct RecordingDisplay : bj::TableDisplay {
     std::vector<int> actions;
     std::vector<int> percentPositions;
     void UpdateTableDisplay(int action) override { actions.push_back(action); }
-    void ShowPercentOfShoeUsed() override { percentPositions.push_back(st ? st->ShoePosition : -1); }
+    void DrawPercentOfShoeUsed() override { percentPositions.push_back(st ? st->ShoePosition : -1); }
 };
 
 struct RecordingSimulation : bj::SimulationControls {

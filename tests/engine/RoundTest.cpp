@@ -245,7 +245,7 @@ TEST(PlayRound, CountsWithoutTheirCardsStayInsideTheShoe) {
         t.st.DealerCardCount = c.dealer;
         for (int h = 1; h <= 15; ++h) t.st.HandCardCounts[h] = 15;
         t.st.CutCardPosition = 100000;
-        bj::CollectDiscards(t.st, bj::kTableCards);
+        bj::CollectDiscards(t.st, bj::DiscardSource::TableCards);
         const int n = 52 * c.decks;
         EXPECT_LE(t.st.DiscardCount, n);
         for (int r = 0; r < 200; ++r) {
@@ -325,5 +325,119 @@ TEST(RoundSteps, SplitLimitByWindow) {
         st.HandsInPlay = c.hands;
         EXPECT_EQ(bj::SplitAllowed(st, bj::PlayWindow::Simulation), c.simulation);
         EXPECT_EQ(bj::SplitAllowed(st, bj::PlayWindow::Interactive), c.interactive);
+    }
+}
+
+// A pair may be split only while the round is below its split limit, in each window's form: 1
+// never splits, 2..10 stop at that many hands, "Unlimited" at 11 hands for the strategy and 15 at
+// the interactive table. Only a hand of exactly two cards of one value is a pair.
+TEST(RoundSteps, CanSplitAPairBelowTheLimit) {
+    struct Case { std::vector<int> cards; int splitsAllowed, hands; bool simulation, interactive; };
+    const Case cases[] = {
+        {{8, 8}, 1, 1, false, false},     {{8, 8}, 2, 1, true, true},      {{8, 8}, 2, 2, false, false},
+        {{8, 8}, 4, 3, true, true},       {{8, 8}, 4, 4, false, false},    {{8, 8}, 10, 9, true, true},
+        {{8, 8}, 10, 10, false, false},   {{8, 8}, 11, 10, true, true},    {{8, 8}, 11, 11, false, true},
+        {{8, 8}, 11, 14, false, true},    {{8, 8}, 11, 15, false, false},  {{1, 1}, 4, 1, true, true},
+        {{10, 10}, 4, 2, true, true},     {{8, 9}, 4, 1, false, false},    {{8, 8, 8}, 4, 1, false, false},
+        {{8}, 4, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.cards) + ", limit " + std::to_string(c.splitsAllowed) + ", hands " +
+                     std::to_string(c.hands));
+        bj::ProgramState st;
+        st.SplitsAllowed = c.splitsAllowed;
+        st.HandsInPlay = c.hands;
+        st.CurrentHand = 2;
+        for (std::size_t k = 0; k < c.cards.size(); ++k) st.HandCards[k + 1][2] = c.cards[k];
+        // A hand waiting for its second card may still hold an old one of the same value there.
+        if (c.cards.size() == 1) st.HandCards[2][2] = c.cards[0];
+        st.PlayerCardCount = static_cast<int>(c.cards.size());
+        EXPECT_EQ(bj::CanSplit(st, bj::PlayWindow::Simulation), c.simulation);
+        EXPECT_EQ(bj::CanSplit(st, bj::PlayWindow::Interactive), c.interactive);
+    }
+}
+
+// A blackjack is two cards of 21, the dealer's always, a player's only in a round without a split.
+TEST(RoundSteps, BlackjackIsTwoCardsOfTwentyOne) {
+    struct Case { int cards, soft, splitHands; bool player, dealer; };
+    const Case cases[] = {
+        {2, 21, 1, true, true}, {2, 21, 2, false, true}, {3, 21, 1, false, false}, {2, 20, 1, false, false},
+        {2, 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cards) + " cards, soft " + std::to_string(c.soft) + ", " +
+                     std::to_string(c.splitHands) + " hands");
+        bj::ProgramState st;
+        st.PlayerCardCount = st.DealerCardCount = c.cards;
+        st.SoftTotal = c.soft;
+        st.SplitHands = c.splitHands;
+        EXPECT_EQ(bj::PlayerHoldsBlackjack(st), c.player);
+        EXPECT_EQ(bj::DealerHoldsBlackjack(st), c.dealer);
+    }
+}
+
+namespace {
+
+// The dealer's hand as his turn left it, replayed card by card against DealerStands: he drew while
+// it said he does not stand and stopped where it said he does, unless a blackjack of his or player
+// hands that all busted ended his turn at his two cards. Returns whether his hand ever held soft 17
+// (where the two rules part).
+bool expectDealerStoppedByDealerStands(const bj::ProgramState& end) {
+    bool allBusted = true;
+    for (int h = 1; h <= end.HandsInPlay; ++h)
+        if (end.HandHardTotals[h] <= 21) allBusted = false;
+    const int n = end.DealerCardCount;
+    if (end.DealerHasBlackjack == 1 || allBusted) {
+        EXPECT_EQ(n, 2);
+        return false;
+    }
+    bj::ProgramState st;
+    st.DealerStopRule = end.DealerStopRule;
+    st.DealerCards = end.DealerCards;
+    bool soft17 = false;
+    for (int k = 2; k <= n; ++k) {
+        bj::ComputeHandTotals(st, bj::HandSide::Dealer, k);
+        soft17 |= st.SoftTotal == 17;
+        EXPECT_EQ(bj::DealerStands(st), k == n) << "rule " << end.DealerStopRule << ", " << k << " of " << n << " cards";
+    }
+    return soft17;
+}
+
+}  // namespace
+
+// Both windows' dealers stop by the one public stop rule: the same seeds, each rule (7 plays as
+// "Soft 17"), a few thousand rounds a window, each dealer's hand replayed against DealerStands.
+TEST(RoundSteps, BothWindowsDealersStopByDealerStands) {
+    for (const int rule : {bj::kSoftSeventeen, bj::kHardSeventeen, 7}) {
+        for (const bj::PlayWindow window : {bj::PlayWindow::Simulation, bj::PlayWindow::Interactive}) {
+            SCOPED_TRACE(std::string(window == bj::PlayWindow::Simulation ? "simulation" : "interactive") + ", rule " +
+                         std::to_string(rule));
+            Table t(6, rule, 4);
+            t.ctx.simulation = nullptr;
+            t.ctx.window = window;
+            t.rng.reseed(2024);
+            bj::ResetRun(t.st, t.ctx);
+            int soft17 = 0;
+            for (int round = 0; round < 3000; ++round) {
+                if (window == bj::PlayWindow::Simulation) {
+                    bj::PlayRound(t.st, t.ctx);
+                } else {
+                    // The user hits to 17 and stands.
+                    bj::DealOpeningCards(t.st, t.ctx);
+                    bj::StartPlayersTurn(t.st, t.ctx);
+                    if (t.st.PlayerTurnOver == 0)
+                        while (t.st.HardTotal < 17 && bj::HandTakesCard(t.st) && !bj::Hit(t.st, t.ctx)) {}
+                    ASSERT_EQ(bj::Stay(t.st, t.ctx), bj::NextToPlay::Dealer);
+                    bj::PlayDealersTurn(t.st, t.ctx);
+                    bj::FinishRound(t.st, t.ctx);
+                }
+                soft17 += expectDealerStoppedByDealerStands(t.st) ? 1 : 0;
+                bj::ReshuffleIfDue(t.st, t.ctx);
+                t.display.actions.clear();
+                t.display.percentPositions.clear();
+                if (HasFailure()) return;
+            }
+            EXPECT_GT(soft17, 10);  // the rules' parting case was met
+        }
     }
 }

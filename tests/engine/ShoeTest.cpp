@@ -32,7 +32,7 @@ TEST(Shoe, NewShoeHoldsTheOrderedCountsWhateverTheTrayHeld) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             Ctx c(seed);
             c.st.DiscardTray.fill(7);  // junk that must not leak into the shoe
-            bj::ShuffleShoe(c.st, c.ctx, bj::kNewShoe, decks);
+            bj::ShuffleShoe(c.st, c.ctx, bj::ShuffleKind::NewShoe, decks);
             const int n = 52 * decks;
             EXPECT_EQ(countValues(c.st, n), shoeCounts(decks)) << decks << " decks, seed " << seed;
             for (int k = 1; k <= n; ++k) ASSERT_EQ(c.st.DiscardTray[k], bjtest::orderedCard(k));
@@ -55,7 +55,7 @@ TEST(Shoe, RiffleKeepsExactlyTheTraysCards) {
             c.st.Shoe[0] = -2;
             c.st.ShoePosition = 77;
             c.st.ReshuffleCount = 42;
-            bj::ShuffleShoe(c.st, c.ctx, bj::kRiffle, decks);
+            bj::ShuffleShoe(c.st, c.ctx, bj::ShuffleKind::Riffle, decks);
             std::vector<int> got(c.st.Shoe.begin() + 1, c.st.Shoe.begin() + 1 + n);
             std::sort(got.begin(), got.end());
             std::vector<int> want(n);
@@ -81,7 +81,7 @@ TEST(Shoe, TwoDeckRiffleOfWholePilesIsARotationOfThePerfectRiffle) {
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         Ctx c(seed);
         std::iota(c.st.DiscardTray.begin() + 1, c.st.DiscardTray.begin() + 1 + n, 1);
-        bj::ShuffleShoe(c.st, c.ctx, bj::kRiffle, 2);
+        bj::ShuffleShoe(c.st, c.ctx, bj::ShuffleKind::Riffle, 2);
         // Turned over, pile A is labels 104 .. 53 and pile B 52 .. 1: after label x of A comes
         // x - 52 of B, after y of B comes y + 51 of A, and after the last (1) the first (104).
         auto follows = [](int x) { return x > 52 ? x - 52 : (x == 1 ? 104 : x + 51); };
@@ -106,7 +106,7 @@ TEST(Shoe, CollectTableCardsInTheirOrder) {
     st.DiscardCount = 1;
     st.DiscardTray[1] = 9;
     st.ShoePosition = 20;
-    bj::CollectDiscards(st, bj::kTableCards);
+    bj::CollectDiscards(st, bj::DiscardSource::TableCards);
     const std::vector<int> want = {9, 5, 4, 3, 2, 1, 8, 7, 6};
     EXPECT_EQ(std::vector<int>(st.DiscardTray.begin() + 1, st.DiscardTray.begin() + 10), want);
     EXPECT_EQ(st.DiscardCount, 9);
@@ -123,20 +123,20 @@ TEST(Shoe, CollectSkippedCardsAndTheRestOfTheShoe) {
     st.DiscardCount = 4;
 
     st.BurnEndPosition = 10;  // a single seat skips nothing
-    bj::CollectDiscards(st, bj::kSkippedCards);
+    bj::CollectDiscards(st, bj::DiscardSource::SkippedCards);
     EXPECT_EQ(st.DiscardCount, 4);
     st.BurnEndPosition = 7;
-    bj::CollectDiscards(st, bj::kSkippedCards);
+    bj::CollectDiscards(st, bj::DiscardSource::SkippedCards);
     EXPECT_EQ(st.DiscardCount, 4);
 
     st.BurnEndPosition = 13;
-    bj::CollectDiscards(st, bj::kSkippedCards);
+    bj::CollectDiscards(st, bj::DiscardSource::SkippedCards);
     EXPECT_EQ(st.DiscardCount, 7);
     EXPECT_EQ(st.DiscardTray[5], st.Shoe[11]);
     EXPECT_EQ(st.DiscardTray[7], st.Shoe[13]);
     EXPECT_EQ(st.ShoePosition, 10);
 
-    bj::CollectDiscards(st, bj::kRestOfShoe);
+    bj::CollectDiscards(st, bj::DiscardSource::RestOfShoe);
     EXPECT_EQ(st.DiscardCount, 7 + 94);
     EXPECT_EQ(st.DiscardTray[8], st.Shoe[11]);
     EXPECT_EQ(st.DiscardTray[101], st.Shoe[104]);
@@ -180,7 +180,7 @@ TEST(Shoe, EmptyShoeTakesTheTrayBack) {
     Ctx c(3);
     bj::ProgramState& st = c.st;
     st.ShoeDeckCount = 2;
-    bj::ShuffleShoe(st, c.ctx, bj::kNewShoe, 2);
+    bj::ShuffleShoe(st, c.ctx, bj::ShuffleKind::NewShoe, 2);
     bj::BurnCard(st);
     // Deal out the shoe: all but 3 cards to the tray, 2 to the table.
     bj::SkipCards(st, c.ctx, 100);

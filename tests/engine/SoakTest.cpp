@@ -12,7 +12,7 @@ struct WatchingDisplay : bj::TableDisplay {
     const bj::ProgramState* st = nullptr;
     int maxPosition = 0;
     void UpdateTableDisplay(int) override {}
-    void ShowPercentOfShoeUsed() override { maxPosition = std::max(maxPosition, st->ShoePosition); }
+    void DrawPercentOfShoeUsed() override { maxPosition = std::max(maxPosition, st->ShoePosition); }
 };
 
 // Strategy tables the soak plays with: the default, and ones of random marks that split, double

@@ -175,11 +175,12 @@ TEST_P(InteractiveSplitLimit, SplitsUpToTheCasinosLimit) {
     const bj::ProgramState& st = app.state();
     for (int i = 0; i < 20; ++i) {
         const int position = st.ShoePosition;
+        // The pair is offered a split only while the round is below the limit.
+        EXPECT_EQ(buttons(w), i < p.hands - 1 ? kPlayingPair : kPlaying) << "after " << i << " splits";
         w.comSplit.click();
+        // At the limit the button is off, and a click on it does nothing.
         if (i >= p.hands - 1) {
-            // Refused: nothing changes, the button stays as it was.
             EXPECT_EQ(st.ShoePosition, position);
-            EXPECT_EQ(buttons(w), kPlayingPair);
         }
     }
     EXPECT_EQ(st.HandsInPlay, p.hands);
@@ -319,6 +320,27 @@ TEST_F(InteractiveTest, BrowserBackOnAPairGivesSplitBack) {
     EXPECT_EQ(buttons(w), kAllOff);
     w.scrHandSplit.userScroll(1, false);
     EXPECT_EQ(buttons(w), kPlayingPair);
+}
+
+// At the casino's limit a pair is never offered a split: not after the split's new card, not when
+// the hand browser comes back to it, not on the next split hand.
+TEST_F(InteractiveTest, PairAtTheSplitLimitIsNotOffered) {
+    auto& w = open(4, 2);
+    stackDeal(8, 8, 10, 7, {8, 8, kAny});
+    w.comDeal.click();
+    EXPECT_EQ(buttons(w), kPlayingPair);
+    w.comSplit.click();  // two hands, the limit; hand 1: 8, 8
+    const bj::ProgramState& st = app.state();
+    ASSERT_EQ(st.HandsInPlay, 2);
+    EXPECT_EQ(buttons(w), kPlaying);
+    w.scrHandSplit.userScroll(2, false);
+    EXPECT_EQ(buttons(w), kAllOff);
+    w.scrHandSplit.userScroll(1, false);
+    EXPECT_EQ(buttons(w), kPlaying);
+    w.comStay.click();  // hand 2: 8, 8
+    EXPECT_EQ(st.ActiveHand, 2);
+    EXPECT_EQ(st.HandCards[2][2], 8);
+    EXPECT_EQ(buttons(w), kPlaying);
 }
 
 struct StopRule {

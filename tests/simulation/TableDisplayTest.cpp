@@ -42,7 +42,7 @@ protected:
     TableWindowForm& w = app.form<TableWindowForm>();
     bj::ProgramState& st = app.state();
 
-    void draw(int action, bj::TableWindow kind = bj::TableWindow::Simulation) {
+    void draw(int action, bj::PlayWindow kind = bj::PlayWindow::Simulation) {
         bj::UpdateTableDisplay(app, w.table(), kind, action);
     }
     // Player hand 1 from (value, suit, ten picture) triples.
@@ -134,15 +134,21 @@ TEST_F(TableDisplayTest, PlayerCountTexts) {
     }
 }
 
-TEST_F(TableDisplayTest, InteractiveBlackjackTestsHandWasSplit) {
-    playerHand({{1, 1, 0}, {10, 2, 4}}, 11, 21);
-    st.SplitHands = 5;  // not looked at by the interactive table
-    st.HandWasSplit = 0;
-    draw(3, bj::TableWindow::Interactive);
-    EXPECT_EQ(w.txtHandCount.text(), "BlackJack");
-    st.HandWasSplit = 1;
-    draw(3, bj::TableWindow::Interactive);
-    EXPECT_EQ(w.txtHandCount.text(), "Count = 11 or 21");
+// Both windows read "no split yet" from the round's hand count alone: the interactive table's
+// HandWasSplit, which the simulation clears at each next hand, says nothing to the count.
+TEST_F(TableDisplayTest, BothWindowsTellABlackjackByTheRoundsSplits) {
+    for (const bj::PlayWindow window : {bj::PlayWindow::Simulation, bj::PlayWindow::Interactive}) {
+        playerHand({{1, 1, 0}, {10, 2, 4}}, 11, 21);
+        for (const int wasSplit : {0, 1}) {
+            st.HandWasSplit = wasSplit;
+            st.SplitHands = 1;
+            draw(3, window);
+            EXPECT_EQ(w.txtHandCount.text(), "BlackJack");
+            st.SplitHands = 2;
+            draw(3, window);
+            EXPECT_EQ(w.txtHandCount.text(), "Count = 11 or 21");
+        }
+    }
 }
 
 TEST_F(TableDisplayTest, OneCardHandLeavesCountText) {
@@ -172,17 +178,17 @@ TEST_F(TableDisplayTest, InteractiveHoleCardFaceDownUntilTurnIsOver) {
     w.txtDealerCount.setText("previous");
     st.PlayerTurnOver = 0;
     dealerHand({{10, 1, 2}, {6, 2, 0}}, 16, 0);
-    draw(5, bj::TableWindow::Interactive);
+    draw(5, bj::PlayWindow::Interactive);
     EXPECT_EQ(w.Image2[1].picture().id, bj::assets::kLogoPictureId);
     EXPECT_EQ(w.Image2[2].picture().id, bj::assets::cardPictureId(2, 6));
     EXPECT_EQ(w.txtDealerCount.text(), "previous");
     st.PlayerTurnOver = 1;
-    draw(5, bj::TableWindow::Interactive);
+    draw(5, bj::PlayWindow::Interactive);
     EXPECT_EQ(w.Image2[1].picture().id, bj::assets::cardPictureId(1, 11));
     EXPECT_EQ(w.txtDealerCount.text(), "Count = 16");
     // The simulation never lays a card face down.
     st.PlayerTurnOver = 0;
-    draw(5, bj::TableWindow::Simulation);
+    draw(5, bj::PlayWindow::Simulation);
     EXPECT_EQ(w.Image2[1].picture().id, bj::assets::cardPictureId(1, 11));
 }
 
@@ -270,12 +276,13 @@ TEST_F(TableDisplayTest, CardStoreLoadedOnFirstPictureOnly) {
 }
 
 TEST_F(TableDisplayTest, PercentOfShoeUsed) {
+    bj::WindowTableDisplay display(app, w.table(), bj::PlayWindow::Simulation);
     st.ShoeDeckCount = 8;
     st.ShoePosition = 1;
-    bj::ShowPercentOfShoeUsed(app, w.table());
+    display.DrawPercentOfShoeUsed();
     EXPECT_EQ(w.lblPctShoe.caption(), "0");
     st.ShoePosition = 208;
-    bj::ShowPercentOfShoeUsed(app, w.table());
+    display.DrawPercentOfShoeUsed();
     EXPECT_EQ(w.lblPctShoe.caption(), "50");
 }
 
