@@ -63,7 +63,7 @@ inline void checkBounds(const bj::ProgramState& st) {
     // The end of the last skip may be that of an earlier, larger shoe until the next skip sets it
     // (the dump's reader takes that); the cards must still be kept, which the checks after every
     // round see.
-    FUZZ_CHECK(within(st.BurnEndPosition, 0, oracle::kBurnEndWithinOwnShoe ? n : 52 * 8));
+    FUZZ_CHECK(within(st.BurnEndPosition, 0, 52 * 8));
     FUZZ_CHECK(within(st.HandsInPlay, 0, bj::kMaxHands));
     FUZZ_CHECK(within(st.CurrentHand, 0, bj::kMaxHands));
     FUZZ_CHECK(within(st.PlayerCardCount, 0, bj::kMaxCards));

@@ -666,19 +666,16 @@ struct Dump {
     }
 };
 
-// The end of the last skip within the shoe of ShoeDeckCount decks, as the stated ranges have it. The
-// reader takes any end within the largest shoe (it holds that between rounds the end may still be
-// that of an earlier, larger shoe): ShoeDeckCount 2 with BurnEndPosition 300 is read. Until the two
-// agree, this check stays off so that the fuzz runs stay quiet on it.
-inline constexpr bool kBurnEndWithinOwnShoe = false;
-
-// The ranges that depend on another field: shoe positions within the shoe of ShoeDeckCount decks,
-// the tray holding no more than was dealt from it, the cut card within the first 36 cards a deck.
+// The ranges that depend on another field: the shoe position within the shoe of ShoeDeckCount
+// decks, the tray holding no more than was dealt from it, the cut card within the first 36 cards a
+// deck. The end of the last skip is held to the largest shoe only: between rounds it may still be
+// that of an earlier, larger shoe (the next skip sets it before any card moves), so ShoeDeckCount 2
+// with BurnEndPosition 300 is read.
 inline bool dumpRelationsHold(const Dump& r) {
     const double cards = 52 * r.find("ShoeDeckCount")->number;
     const double position = r.find("ShoePosition")->number;
-    return position <= cards && (!kBurnEndWithinOwnShoe || r.find("BurnEndPosition")->number <= cards) &&
-           r.find("DiscardCount")->number <= position && r.find("CutCardPosition")->number <= 36 * r.find("ShoeDeckCount")->number;
+    return position <= cards && r.find("DiscardCount")->number <= position &&
+           r.find("CutCardPosition")->number <= 36 * r.find("ShoeDeckCount")->number;
 }
 
 // 181 items, each in its range; a quoted text holds no line end, a bare one no double quote (the
