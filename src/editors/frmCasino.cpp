@@ -82,7 +82,7 @@ void frmCasino::Form_Load() {
     // the default rules over a file that holds others or nothing: say so.
     const DefaultCasinoFile loaded = LoadDefaultCasinoFile(state());
     if (loaded != DefaultCasinoFile::Read && loaded != DefaultCasinoFile::Written)
-        Label1.setCaption(couldNotRead(std::string(kDefaultCasinoName) + std::string(kCasinoExtension)));
+        Label1.setCaption(couldNotRead(withExtension(kDefaultCasinoName, kCasinoExtension)));
     SetCasinoOptionButtons();
 }
 

@@ -20,8 +20,9 @@ int bestTotal(int hard, int soft) { return soft != 0 ? soft : hard; }
 // card 0, which exists and no window shows) counts nowhere.
 void countInCell(ProgramState& st, bool won) {
     const auto row = st.StrategyCellRow, up = st.StrategyCellUpCard;
-    BJ_CHECK(row >= 0 && row <= kStrategyRows && up >= 0 && up <= 10);
-    if (row < 0 || row > kStrategyRows || up < 0 || up > 10) return;
+    const bool inTable = kStrategyRowRange.containsWhole(row) && kUpCardRange.containsWhole(up);
+    BJ_CHECK(inTable);
+    if (!inTable) return;
     countUp(st.StrategyCellHands[up][row]);
     if (won) countUp(st.StrategyCellWins[up][row]);
 }

@@ -1,15 +1,12 @@
 #include "interactive/InteractiveData.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numeric>
 
-#include "control/ControlFiles.h"
 #include "engine/Engine.h"
 #include "state/Files.h"
-#include "state/StrategyLayout.h"
 #include "state/TextLayout.h"
 
 namespace bj {

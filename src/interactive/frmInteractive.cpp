@@ -38,7 +38,7 @@ std::string readPlayFiles(ProgramState& st) {
     if (!names) return std::string(kRegistryFileName);
     setControlFileNames(st, *names);
 
-    const std::string casinoFile = st.CasinoFileName + std::string(kCasinoExtension);
+    const std::string casinoFile = withExtension(st.CasinoFileName, kCasinoExtension);
     const auto casino = readPlayableCasinoFile(casinoFile);
     if (!casino) return casinoFile;
     setCasinoRules(st, *casino);

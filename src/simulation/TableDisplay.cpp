@@ -107,7 +107,7 @@ void UpdateTableDisplay(tk::Application& app, const TableControls& t, PlayWindow
             break;
         case kShowOutcome:
             t.txtEvaluation.setVisible(true);
-            if (st.CurrentHand >= 0 && st.CurrentHand <= kMaxHands)
+            if (kHandRange.containsWhole(st.CurrentHand))
                 t.txtEvaluation.setText(st.HandOutcomeTexts[st.CurrentHand]);
             break;
         case kShowCurrentMoney:

@@ -272,7 +272,7 @@ bool TableForm::showBrowsedHand() {
     }
     lblHandSplit.setCaption(formatNumber(st.CurrentHand, "#0"));
     const int h = st.CurrentHand;
-    if (h < 0 || h > kMaxHands) return false;
+    if (!kHandRange.containsWhole(h)) return false;
     st.HardTotal = st.HandHardTotals[h];
     st.SoftTotal = st.HandSoftTotals[h];
     const int n = st.HandCardCounts[h];
